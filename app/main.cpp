@@ -2,5 +2,5 @@
 #include "app/ProjectDescription.h"
 
 int main(int argc, char** argv) {
-    fg::FormsRuntime::start(argc, argv, fg::app::projectDescription());
+    return fg::FormsRuntime::start(argc, argv, fg::app::projectDescription());
 }

@@ -169,14 +169,14 @@ FormsRuntime::FormsRuntime(ProjectDescription project) : project_(std::move(proj
 
 FormsRuntime::~FormsRuntime() = default;
 
-void FormsRuntime::start(int argc, char** argv, ProjectDescription project) {
+int FormsRuntime::start(int argc, char** argv, ProjectDescription project) {
     if (!haveDisplay()) {
         std::fputs(
             "Familiengalerie braucht eine grafische Desktop-Sitzung: es ist keine Anzeige "
             "(DISPLAY) eingerichtet.\n"
             "Familiengalerie needs a graphical desktop session: no display (DISPLAY) is set.\n",
             stderr);
-        std::exit(EXIT_FAILURE);
+        return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Familiengalerie"));
@@ -184,8 +184,7 @@ void FormsRuntime::start(int argc, char** argv, ProjectDescription project) {
     QApplication::setQuitOnLastWindowClosed(false);
     FormsRuntime runtime(std::move(project));
     runtime.openStartupWindow();
-    const int status = QApplication::exec();
-    std::exit(status);
+    return QApplication::exec();
 }
 
 FormInstance& FormsRuntime::openStartupWindow() {

@@ -145,8 +145,9 @@ public:
     ~FormsRuntime();
 
     // Start: the whole program. Makes the application, loads and shows the startup window
-    // and runs the event loop until the program ends; does not return.
-    [[noreturn]] static void start(int argc, char** argv, ProjectDescription project);
+    // and runs the event loop until the program ends; returns the program's exit status once
+    // every window and the application are gone.
+    static int start(int argc, char** argv, ProjectDescription project);
 
     // Loads and shows the startup window (its Load handler runs first); for Start and tests.
     FormInstance& openStartupWindow();

@@ -43,6 +43,13 @@ std::string_view nameOf(Portrait p) {
     return row ? row->lines[0] : std::string_view();
 }
 
+// " " and a word: what follows a given name inside a display name.
+std::string blankThen(std::string_view word) {
+    std::string text(1, ' ');
+    text.append(word);
+    return text;
+}
+
 bool isMarriageKind(std::string_view kind) {
     return kind.starts_with("ver");
 }
@@ -145,7 +152,7 @@ TEST(FamilyCoherence, ChildrenLinesNameTheChildrenBelow) {
         // The names the lines carry, continuations joined on by a blank.
         std::string names(lines[0].substr(colon + 2));
         for (std::size_t i = 1; i < lines.size(); ++i)
-            names += " " + std::string(carriedName(lines[i]));
+            names.append(" ").append(carriedName(lines[i]));
         if (children.size() == 1) {
             EXPECT_EQ(names, nameOf(children[0]));
         }
@@ -158,11 +165,10 @@ TEST(FamilyCoherence, ChildrenLinesNameTheChildrenBelow) {
             at = names.find(parts.given, at);
             ASSERT_NE(at, std::string::npos) << parts.given << " in \"" << names << '"';
             at += parts.given.size();
-            EXPECT_NE(names.find(" " + std::string(parts.family), at), std::string::npos)
+            EXPECT_NE(names.find(blankThen(parts.family), at), std::string::npos)
                 << parts.family << " in \"" << names << '"';
         }
-        EXPECT_TRUE(names.ends_with(" " + std::string(nameParts(nameOf(children.back())).family)))
-            << names;
+        EXPECT_TRUE(names.ends_with(blankThen(nameParts(nameOf(children.back())).family))) << names;
     }
     for (const auto& row : trees::hoverTable()) {
         bool listed = false;
@@ -270,7 +276,7 @@ TEST(FamilyCoherence, Form5NamesAndPlaces) {
 
     // Helga: two children with their family name, the third by her full name below.
     const auto& root = *hoverRow({5, 2});
-    EXPECT_TRUE(root.lines[5].ends_with(" " + std::string(nameParts(nameOf({5, 6})).family)));
+    EXPECT_TRUE(root.lines[5].ends_with(blankThen(nameParts(nameOf({5, 6})).family)));
     EXPECT_EQ(carriedName(root.lines[6]), nameOf({5, 3}));
 }
 

@@ -190,7 +190,7 @@ inline NameParts nameParts(std::string_view name) {
         return parts;
     parts.family = words.back();
     for (std::size_t i = 0; i + 1 < words.size(); ++i)
-        parts.given += (i ? " " : "") + std::string(words[i]);
+        parts.given.append(i ? " " : "").append(words[i]);
     return parts;
 }
 
