@@ -7,8 +7,9 @@ namespace fg::app {
 
 ProjectDescription projectDescription() {
     return {
-        .windowClasses = {&gallery::form1Class(), &trees::form2Class(), &trees::form4Class(),
-                          &trees::form3Class(), &trees::form5Class(), &trees::form6Class()},
+        .windowClasses = {&gallery::form1Class(), &trees::formClass("Form2"),
+                          &trees::formClass("Form4"), &trees::formClass("Form3"),
+                          &trees::formClass("Form5"), &trees::formClass("Form6")},
         .programReferences = {QStringLiteral("Form2"), QStringLiteral("Form3"),
                               QStringLiteral("Form4"), QStringLiteral("Form5"),
                               QStringLiteral("Form6")},

@@ -40,7 +40,7 @@ BENCHMARK(revealClick)->Unit(benchmark::kMicrosecond);
 void hoverOverRoot(benchmark::State& state) {
     fg::FormsRuntime runtime(fg::app::projectDescription());
     runtime.setErrorReporter([](const fg::Failure&) {});
-    fg::FormInstance tree(runtime, fg::trees::form5Class());
+    fg::FormInstance tree(runtime, fg::trees::formClass("Form5"));
     if (!tree.show(0).isOk()) {
         state.SkipWithError("Form5 does not open");
         return;

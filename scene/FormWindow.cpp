@@ -9,7 +9,6 @@
 #include "scene/Twips.h"
 #include "scene/WindowFrame.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,14 +34,28 @@ auto decodeReported(FormsRuntime& runtime, const QByteArray& record, const QStri
 } // namespace
 
 FormWindow::FormWindow(FormInstance& instance, Scene scene)
-    : instance_(instance), scene_(std::move(scene)) {
+    : instance_(&instance), scene_(std::move(scene)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     applyFrame();
     build();
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // The controls refer into the scene: they go first, while it is still there.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void FormWindow::unload() {
+    instance_ = nullptr;
+    hide();
+}
+
+void FormWindow::raise(const QString& control, Event event) {
+    // Input that was already queued for a window that has since been closed goes nowhere.
+    if (instance_)
+        instance_->raise(control, event);
+}
 
 void FormWindow::applyFrame() {
     const SceneRecord& w = scene_.window;
@@ -51,9 +64,9 @@ void FormWindow::applyFrame() {
                        toPixels(w.clientHeight));
     applyWindowFrame(*this, w.borderStyle, w.showInTaskbar, client);
     auto& cache = pictures::PictureCache::instance();
-    setWindowIcon(decodeReported(instance_.runtime(), w.icon, w.name, QStringLiteral("Icon"),
+    setWindowIcon(decodeReported(instance_->runtime(), w.icon, w.name, QStringLiteral("Icon"),
                                  [&](const QByteArray& r) { return cache.icon(r); }));
-    background_ = decodeReported(instance_.runtime(), w.picture, w.name, QStringLiteral("Picture"),
+    background_ = decodeReported(instance_->runtime(), w.picture, w.name, QStringLiteral("Picture"),
                                  [&](const QByteArray& r) { return cache.decode(r); });
 }
 
@@ -80,7 +93,7 @@ void FormWindow::build() {
         QWidget* widget = nullptr;
         if (record.kind == ControlKind::Portrait) {
             pictures::SharedImage picture = decodeReported(
-                instance_.runtime(), record.picture,
+                instance_->runtime(), record.picture,
                 scene_.window.name + QLatin1Char('.') + record.name, QStringLiteral("Picture"),
                 [](const QByteArray& r) { return pictures::PictureCache::instance().decode(r); });
             widget = new PortraitBox(*this, record, std::move(picture), parent);
@@ -171,43 +184,40 @@ bool FormWindow::overBareClientArea(const QPoint& position) const {
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        pressed_ = overBareClientArea(event->position().toPoint());
+    click_.pressed(*event, overBareClientArea(event->position().toPoint()));
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (std::exchange(pressed_, false) && overBareClientArea(event->position().toPoint()))
-        instance_.raise(QStringLiteral("Form"), Event::Click);
+    if (click_.released(*event, overBareClientArea(event->position().toPoint())))
+        raise(QStringLiteral("Form"), Event::Click);
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     // The window raises no DblClick; the second press of a double-click is no new click.
     event->accept();
-    pressed_ = false;
+    click_.doublePressed(*event);
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     if (overBareClientArea(event->position().toPoint()))
-        instance_.raise(QStringLiteral("Form"), Event::MouseMove);
+        raise(QStringLiteral("Form"), Event::MouseMove);
 }
 
 void FormWindow::portraitEvent(const SceneRecord& record, Event event) {
-    instance_.raise(record.name, event);
+    raise(record.name, event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    // A window that a modal window blocks cannot be closed.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != this) {
+    // The runtime knows whether a modal window stands over this one; a window blocked by it
+    // cannot be closed.
+    if (!instance_ || !instance_->mayClose()) {
         event->ignore();
         return;
     }
     event->accept();
-    instance_.windowClosed();
+    std::exchange(instance_, nullptr)->windowClosed();
 }
 
 } // namespace fg

@@ -5,6 +5,7 @@
 // client area belong to the window.
 
 #include "pictures/PictureCache.h"
+#include "scene/ClickTracker.h"
 #include "scene/FormsRuntime.h"
 #include "scene/Scene.h"
 
@@ -30,6 +31,11 @@ class FormWindow : public QWidget {
 public:
     FormWindow(FormInstance& instance, Scene scene);
     ~FormWindow() override;
+
+    // Whether this is still the loaded window of its instance. Once unloaded it is hidden,
+    // raises no more events and waits for its deletion.
+    bool isLoaded() const { return instance_ != nullptr; }
+    void unload();
 
     const Scene& scene() const { return scene_; }
     const SceneRecord* record(const QString& name) const { return scene_.find(name); }
@@ -58,11 +64,13 @@ private:
     void applyFrame();
     bool overBareClientArea(const QPoint& position) const;
 
-    FormInstance& instance_;
+    void raise(const QString& control, Event event);
+
+    FormInstance* instance_; // null once unloaded
     Scene scene_;
     std::vector<LoadedControl> controls_; // by control index - 1
     pictures::SharedImage background_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 } // namespace fg

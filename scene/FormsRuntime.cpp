@@ -55,53 +55,71 @@ const EventBinding* FormClass::find(QStringView control, Event event) const {
 
 // ---- control operations ----------------------------------------------------------------
 
-Status ControlRef::refused(const QString& operation) const {
-    return Status::failed(
-        {interfaceName(), operation, QStringLiteral("%1 kennt diese Operation nicht").arg(name())});
+ControlRef::ControlRef(FormWindow& window, const SceneRecord& record)
+    : window_(&window), record_(&record), name_(record.name), kind_(record.kind) {}
+
+Status ControlRef::perform(const QString& operation,
+                           const std::function<Status(FormWindow&)>& operate) {
+    if (FaultInjection::shouldFail(name(), operation))
+        return injected(interfaceName(), operation);
+    if (!window_ || !window_->isLoaded())
+        return Status::failed(
+            {interfaceName(), operation,
+             QStringLiteral("%1: das Fenster ist nicht mehr geladen").arg(name())});
+    return operate(*window_);
 }
 
 Status ControlRef::setVisible(bool visible) {
-    if (FaultInjection::shouldFail(name(), QStringLiteral("Visible")))
-        return injected(interfaceName(), QStringLiteral("Visible"));
-    window_->setControlVisible(*record_, visible);
-    return Status::ok();
+    return perform(QStringLiteral("Visible"), [&](FormWindow& window) {
+        window.setControlVisible(*record_, visible);
+        return Status::ok();
+    });
 }
 
 Status ControlRef::clear() {
-    if (FaultInjection::shouldFail(name(), QStringLiteral("Clear")))
-        return injected(interfaceName(), QStringLiteral("Clear"));
-    InfoList* list = window_->infoList(*record_);
-    if (!list)
-        return refused(QStringLiteral("Clear"));
-    list->clear();
-    return Status::ok();
+    return onList(QStringLiteral("Clear"), [](InfoList& list) { list.clear(); });
 }
 
 Status ControlRef::addItem(const QString& text) {
-    if (FaultInjection::shouldFail(name(), QStringLiteral("AddItem")))
-        return injected(interfaceName(), QStringLiteral("AddItem"));
-    InfoList* list = window_->infoList(*record_);
-    if (!list)
-        return refused(QStringLiteral("AddItem"));
-    list->addItem(text);
-    return Status::ok();
+    return onList(QStringLiteral("AddItem"), [&](InfoList& list) { list.addItem(text); });
+}
+
+Status ControlRef::onList(const QString& operation, const std::function<void(InfoList&)>& operate) {
+    return perform(operation, [&](FormWindow& window) {
+        InfoList* list = window.infoList(*record_);
+        if (!list)
+            return Status::failed({interfaceName(), operation,
+                                   QStringLiteral("%1 kennt diese Operation nicht").arg(name())});
+        operate(*list);
+        return Status::ok();
+    });
 }
 
 // ---- window instances ------------------------------------------------------------------
 
+void FormInstance::DeleteLater::operator()(FormWindow* window) const {
+    window->deleteLater();
+}
+
 FormInstance::FormInstance(FormsRuntime& runtime, const FormClass& windowClass)
     : runtime_(runtime), class_(windowClass) {}
 
-FormInstance::~FormInstance() = default;
+FormInstance::~FormInstance() {
+    // At the end of the run no handler is running: the window goes at once.
+    delete window_.release();
+}
 
 void FormInstance::load() {
     // Decoding checks the stored form; a damaged one fails Show with the decoder's reason.
     Scene scene = decodeScene(class_.storedScene, class_.name);
-    window_ = std::make_unique<FormWindow>(*this, std::move(scene));
+    window_.reset(new FormWindow(*this, std::move(scene)));
     raise(QStringLiteral("Form"), Event::Load);
 }
 
 void FormInstance::unload() {
+    if (!window_)
+        return;
+    window_->unload();
     window_.reset();
 }
 
@@ -109,6 +127,9 @@ Status FormInstance::show(int modal) {
     const QString operation = QStringLiteral("Show");
     if (FaultInjection::shouldFail(class_.name, operation))
         return injected(class_.name, operation);
+    if (modalLoop_)
+        return Status::failed(
+            {class_.name, operation, QStringLiteral("das Fenster ist schon geöffnet")});
     if (!window_) {
         try {
             load();
@@ -120,16 +141,19 @@ Status FormInstance::show(int modal) {
         window_->show();
         return Status::ok();
     }
-    if (modalLoop_)
-        return Status::failed(
-            {class_.name, operation, QStringLiteral("das Fenster ist schon geöffnet")});
     window_->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
+    runtime_.modal_.push_back(this);
     window_->show();
     loop.exec();
-    modalLoop_ = nullptr;
-    unload();
+    // The user's close has closed the window already. A loop that ended otherwise (the
+    // application quitting) closes it here.
+    if (modalLoop_ == &loop) {
+        std::erase(runtime_.modal_, this);
+        modalLoop_ = nullptr;
+        unload();
+    }
     return Status::ok();
 }
 
@@ -151,13 +175,19 @@ void FormInstance::raise(const QString& control, Event event) {
         runtime_.report(status.failure());
 }
 
+bool FormInstance::mayClose() const {
+    const auto& modal = runtime_.modal_;
+    return modal.empty() || modal.back() == this;
+}
+
 void FormInstance::windowClosed() {
     if (modalLoop_) {
-        modalLoop_->quit();
-        return;
+        std::erase(runtime_.modal_, this);
+        std::exchange(modalLoop_, nullptr)->quit();
     }
+    unload();
     if (endsProgram_)
-        QCoreApplication::exit(0);
+        runtime_.endProgram();
 }
 
 // ---- the runtime -----------------------------------------------------------------------
@@ -167,7 +197,12 @@ FormsRuntime::FormsRuntime(ProjectDescription project) : project_(std::move(proj
         references_.emplace_back(name, nullptr);
 }
 
-FormsRuntime::~FormsRuntime() = default;
+FormsRuntime::~FormsRuntime() {
+    startup_.reset();
+    references_.clear();
+    // Windows closed during the run whose deletion is still queued.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 int FormsRuntime::start(int argc, char** argv, ProjectDescription project) {
     if (!haveDisplay()) {
@@ -183,8 +218,18 @@ int FormsRuntime::start(int argc, char** argv, ProjectDescription project) {
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setQuitOnLastWindowClosed(false);
     FormsRuntime runtime(std::move(project));
-    runtime.openStartupWindow();
-    return QApplication::exec();
+    return runtime.run();
+}
+
+int FormsRuntime::run() {
+    if (!openStartupWindow().isLoaded()) {
+        flushReports();
+        return EXIT_FAILURE;
+    }
+    running_ = true;
+    const int status = QApplication::exec();
+    running_ = false;
+    return status;
 }
 
 FormInstance& FormsRuntime::openStartupWindow() {
@@ -197,6 +242,12 @@ FormInstance& FormsRuntime::openStartupWindow() {
     if (startup_->window())
         QApplication::setWindowIcon(startup_->window()->windowIcon());
     return *startup_;
+}
+
+void FormsRuntime::endProgram() {
+    ended_ = true;
+    if (running_)
+        QCoreApplication::exit(0);
 }
 
 void FormsRuntime::createInstance(const FormClass& windowClass,
@@ -224,15 +275,27 @@ void FormsRuntime::setErrorReporter(std::function<void(const Failure&)> reporter
 }
 
 void FormsRuntime::report(const Failure& failure) {
-    if (reporter_) {
-        reporter_(failure);
-        return;
+    pendingReports_.push_back(failure);
+    if (pendingReports_.size() == 1)
+        QMetaObject::invokeMethod(
+            &reportContext_, [this] { flushReports(); }, Qt::QueuedConnection);
+}
+
+void FormsRuntime::flushReports() {
+    // A message box runs an event loop of its own, in which further reports may come.
+    while (!pendingReports_.empty()) {
+        const Failure failure = pendingReports_.front();
+        pendingReports_.erase(pendingReports_.begin());
+        if (reporter_) {
+            reporter_(failure);
+            continue;
+        }
+        QWidget* parent = modal_.empty() ? nullptr : modal_.back()->window();
+        if (!parent && startup_)
+            parent = startup_->window();
+        QMessageBox::critical(parent, QStringLiteral("Familiengalerie"),
+                              QStringLiteral("Laufzeitfehler\n\n%1").arg(failure.describe()));
     }
-    QWidget* parent = QApplication::activeModalWidget();
-    if (!parent && startup_)
-        parent = startup_->window();
-    QMessageBox::critical(parent, QStringLiteral("Familiengalerie"),
-                          QStringLiteral("Laufzeitfehler\n\n%1").arg(failure.describe()));
 }
 
 } // namespace fg

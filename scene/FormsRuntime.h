@@ -9,6 +9,8 @@
 #include "scene/Status.h"
 
 #include <QByteArrayView>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@ namespace fg {
 
 class FormInstance;
 class FormWindow;
+class InfoList;
 class FormsRuntime;
 
 enum class Event { Load, Click, DblClick, MouseMove };
@@ -79,23 +82,29 @@ private:
     CountedReference count_;
 };
 
+// A control of a loaded window, for one operation. The reference follows its window: once
+// that window is unloaded, every operation fails with a runtime error instead of reaching a
+// control that is gone.
 class ControlRef {
 public:
-    ControlRef(FormWindow& window, const SceneRecord& record)
-        : window_(&window), record_(&record) {}
+    ControlRef(FormWindow& window, const SceneRecord& record);
 
-    QString interfaceName() const { return fg::interfaceName(record_->kind); }
-    const QString& name() const { return record_->name; }
+    QString interfaceName() const { return fg::interfaceName(kind_); }
+    const QString& name() const { return name_; }
 
     Status setVisible(bool visible);     // Visible write: true shows, false hides
     Status clear();                      // Clear on a ListBox
     Status addItem(const QString& text); // AddItem on a ListBox, as the new last line
 
 private:
-    Status refused(const QString& operation) const;
+    // Every operation: an injected fault first, then the check that the window is loaded.
+    Status perform(const QString& operation, const std::function<Status(FormWindow&)>& operate);
+    Status onList(const QString& operation, const std::function<void(InfoList&)>& operate);
 
-    FormWindow* window_;
-    const SceneRecord* record_;
+    QPointer<FormWindow> window_;
+    const SceneRecord* record_; // inside the window's scene: valid while window_ is loaded
+    QString name_;
+    ControlKind kind_;
     CountedReference count_;
 };
 
@@ -121,21 +130,33 @@ public:
     ControlRef control(const QString& name);
 
     bool isLoaded() const { return window_ != nullptr; }
+    bool isShownModally() const { return modalLoop_ != nullptr; }
     FormWindow* window() const { return window_.get(); }
 
-    // Called by the window: delivers an event to the handler the event table names.
+    // Called by the loaded window: delivers an event to the handler the event table names.
     void raise(const QString& control, Event event);
+    // Called by the loaded window when the user closes it: whether it may close now. A
+    // window may close unless a modal window of the program stands over it.
+    bool mayClose() const;
+    // Called by the loaded window once its close is accepted: the window is closed there and
+    // then, hidden and unloaded, and a modal Show on it is due to return.
     void windowClosed();
 
 private:
     friend class FormsRuntime;
+    // Deletes a window once the event being handled is done: a handler or a close may be
+    // running inside one of its widgets.
+    struct DeleteLater {
+        void operator()(FormWindow* window) const;
+    };
+
     void load();
     void unload();
 
     FormsRuntime& runtime_;
     const FormClass& class_;
-    std::unique_ptr<FormWindow> window_;
-    QEventLoop* modalLoop_ = nullptr;
+    std::unique_ptr<FormWindow, DeleteLater> window_;
+    QEventLoop* modalLoop_ = nullptr; // the loop of the Show that shows the window modally
     bool endsProgram_ = false;
 };
 
@@ -144,12 +165,16 @@ public:
     explicit FormsRuntime(ProjectDescription project);
     ~FormsRuntime();
 
-    // Start: the whole program. Makes the application, loads and shows the startup window
-    // and runs the event loop until the program ends; returns the program's exit status once
-    // every window and the application are gone.
+    // Start: the whole program. Makes the application, then runs the program (run()); returns
+    // its exit status once every window and the application are gone.
     static int start(int argc, char** argv, ProjectDescription project);
 
-    // Loads and shows the startup window (its Load handler runs first); for Start and tests.
+    // Loads and shows the startup window and runs the event loop until the user closes it:
+    // exit status 0. A startup window that cannot be loaded is reported and ends the run at
+    // once, with a failure status.
+    int run();
+
+    // Loads and shows the startup window (its Load handler runs first); for run() and tests.
     FormInstance& openStartupWindow();
 
     // Create instance: stores a new, not yet shown instance of the class in the reference.
@@ -159,16 +184,33 @@ public:
     std::unique_ptr<FormInstance>& programReference(QStringView name);
     FormInstance* startupInstance() const { return startup_.get(); }
 
+    // The windows shown modally, innermost last: the runtime's own record of which window
+    // takes input, kept by Show and by the windows' closes.
+    const std::vector<FormInstance*>& modalWindows() const { return modal_; }
+    // Whether the user has ended the program by closing the startup window.
+    bool hasEnded() const { return ended_; }
+
     // How an error that a handler passes on reaches the user: a message box unless a test
-    // captures it. The program goes on running either way.
+    // captures it, shown once the event being handled is done, so that no window is half
+    // built or half closed meanwhile. The program goes on running either way.
     void setErrorReporter(std::function<void(const Failure&)> reporter);
     void report(const Failure& failure);
+    // Shows the reports that are waiting now.
+    void flushReports();
 
 private:
+    friend class FormInstance;
+    void endProgram();
+
     ProjectDescription project_;
     std::unique_ptr<FormInstance> startup_;
     std::vector<std::pair<QString, std::unique_ptr<FormInstance>>> references_;
+    std::vector<FormInstance*> modal_;
+    bool running_ = false; // run() is in the application's event loop
+    bool ended_ = false;
     std::function<void(const Failure&)> reporter_;
+    std::vector<Failure> pendingReports_;
+    QObject reportContext_; // queued report deliveries die with the runtime
 };
 
 } // namespace fg

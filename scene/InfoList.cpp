@@ -55,10 +55,11 @@ InfoList::InfoList(const SceneRecord& record, QWidget* parent) : QListWidget(par
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, back);
         palette.setColor(group, QPalette::Text, fore);
-        palette.setColor(group, QPalette::Light, toQColor(0x80000014, palette)); // button highlight
-        palette.setColor(group, QPalette::Dark, toQColor(0x80000010, palette));  // button shadow
-        palette.setColor(group, QPalette::Shadow, toQColor(0x80000015, palette)); // 3D dark shadow
-        palette.setColor(group, QPalette::Midlight, toQColor(0x80000016, palette)); // 3D light
+        // The sunken edge in the system's 3D colours.
+        palette.setColor(group, QPalette::Light, toQColor(colour::kButtonHighlight, palette));
+        palette.setColor(group, QPalette::Dark, toQColor(colour::kButtonShadow, palette));
+        palette.setColor(group, QPalette::Shadow, toQColor(colour::k3DDarkShadow, palette));
+        palette.setColor(group, QPalette::Midlight, toQColor(colour::k3DLight, palette));
     }
     setPalette(palette);
     setAutoFillBackground(true);

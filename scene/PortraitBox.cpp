@@ -43,27 +43,20 @@ void PortraitBox::paintEvent(QPaintEvent*) {
 }
 
 void PortraitBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        pressed_ = true;
     event->accept();
+    click_.pressed(*event, true);
 }
 
 void PortraitBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    // A click is a press and a release on the same portrait.
-    if (std::exchange(pressed_, false) && rect().contains(event->position().toPoint()))
+    if (click_.released(*event, rect().contains(event->position().toPoint())))
         window_.portraitEvent(record_, Event::Click);
 }
 
 void PortraitBox::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    // The second press of a double-click: DblClick, and its release makes no further Click.
-    pressed_ = false;
-    window_.portraitEvent(record_, Event::DblClick);
+    if (click_.doublePressed(*event))
+        window_.portraitEvent(record_, Event::DblClick);
 }
 
 void PortraitBox::mouseMoveEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 // client area's edges. Controls nested in it are its children, clipped to its client area.
 
 #include "pictures/PictureCache.h"
+#include "scene/ClickTracker.h"
 #include "scene/Scene.h"
 
 #include <QWidget>
@@ -33,7 +34,7 @@ private:
     FormWindow& window_;
     const SceneRecord& record_;
     pictures::SharedImage picture_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 } // namespace fg

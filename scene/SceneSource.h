@@ -26,7 +26,11 @@ inline constexpr ColourValue kAppWorkspace = 0x8000000C;
 inline constexpr ColourValue kHighlight = 0x8000000D;
 inline constexpr ColourValue kHighlightText = 0x8000000E;
 inline constexpr ColourValue kButtonFace = 0x8000000F;
+inline constexpr ColourValue kButtonShadow = 0x80000010;
 inline constexpr ColourValue kButtonText = 0x80000012;
+inline constexpr ColourValue kButtonHighlight = 0x80000014;
+inline constexpr ColourValue k3DDarkShadow = 0x80000015;
+inline constexpr ColourValue k3DLight = 0x80000016;
 
 inline constexpr ColourValue kMaroon = 0x000080;
 inline constexpr ColourValue kYellow = 0x00FFFF;

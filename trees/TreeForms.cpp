@@ -3,6 +3,10 @@
 #include "scene/HandlerFrame.h"
 #include "trees/HoverTable.h"
 
+#include <array>
+#include <stdexcept>
+#include <string>
+
 namespace fg::trees {
 namespace {
 
@@ -40,25 +44,16 @@ FormClass makeTreeClass(const char* name, QByteArrayView storedScene) {
 
 } // namespace
 
-const FormClass& form2Class() {
-    static const FormClass form = makeTreeClass("Form2", stored::Form2());
-    return form;
-}
-const FormClass& form3Class() {
-    static const FormClass form = makeTreeClass("Form3", stored::Form3());
-    return form;
-}
-const FormClass& form4Class() {
-    static const FormClass form = makeTreeClass("Form4", stored::Form4());
-    return form;
-}
-const FormClass& form5Class() {
-    static const FormClass form = makeTreeClass("Form5", stored::Form5());
-    return form;
-}
-const FormClass& form6Class() {
-    static const FormClass form = makeTreeClass("Form6", stored::Form6());
-    return form;
+const FormClass& formClass(std::string_view window) {
+    static const std::array<FormClass, 5> classes = {
+        makeTreeClass("Form2", stored::Form2()), makeTreeClass("Form3", stored::Form3()),
+        makeTreeClass("Form4", stored::Form4()), makeTreeClass("Form5", stored::Form5()),
+        makeTreeClass("Form6", stored::Form6()),
+    };
+    for (const FormClass& form : classes)
+        if (form.name == QLatin1StringView(window.data(), qsizetype(window.size())))
+            return form;
+    throw std::out_of_range("no family-tree window " + std::string(window));
 }
 
 } // namespace fg::trees

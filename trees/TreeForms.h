@@ -4,6 +4,7 @@
 #include "scene/FormsRuntime.h"
 
 #include <QByteArrayView>
+#include <string_view>
 
 namespace fg::stored {
 QByteArrayView Form2(); // the stored scenes, made at build time
@@ -15,10 +16,8 @@ QByteArrayView Form6();
 
 namespace fg::trees {
 
-const FormClass& form2Class();
-const FormClass& form3Class();
-const FormClass& form4Class();
-const FormClass& form5Class();
-const FormClass& form6Class();
+// The window class of a family-tree window by its name, "Form2" to "Form6"; any other name
+// is a fault of the caller and throws std::out_of_range.
+const FormClass& formClass(std::string_view window);
 
 } // namespace fg::trees

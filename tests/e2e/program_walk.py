@@ -24,7 +24,7 @@ import pixels  # noqa: E402
 import tree_checks as trees  # noqa: E402
 from gallery_scene import FAMILY_VIEWS, GALLERY_CAPTION, YELLOW  # noqa: E402
 from tree_windows import TREE_WINDOWS  # noqa: E402
-from xsession import SessionError, XSession  # noqa: E402
+from xsession import SessionError, XSession, wait_until  # noqa: E402
 
 STEP_TIMEOUT = 5.0     # seconds for the screen to show what a step must show
 WINDOW_TIMEOUT = 10.0  # seconds for a window to map or go
@@ -107,16 +107,26 @@ class Walk:
         where = at or gallery.portrait_centre(clicked)
         step = step or f"double-click {clicked} opens {form}"
         self.session.double_click(*where)
-        window = self.session.wait_for_window(TREE_PREFIX, WINDOW_TIMEOUT)
+        return self.expect_tree_opened(form, step)
+
+    def expect_tree_opened(self, form, step, instead_of=None):
+        """The tree window that has just opened, checked as at its first opening; instead_of
+        a window that has just closed and is not to be taken for it."""
+        expected = geo.client_rect(TREE_WINDOWS[form]["client"])
+
+        def opened():
+            for title, window in self.session.mapped_windows():
+                if (title.startswith(TREE_PREFIX) and window != instead_of
+                        and self.session.client_geometry(window) == expected):
+                    return window
+            return None
+
+        window = wait_until(opened, WINDOW_TIMEOUT)
         if window is None:
-            self.record(step, ["no window titled 'Kelvorn von ...' appeared"])
+            self.record(step, [f"no window titled 'Kelvorn von ...' appeared at {expected}"])
             raise Abort(f"{form} did not open")
         title = self.session.title(window)
         self.record(f"{step}: title", [] if len(title) > len(TREE_PREFIX) else [repr(title)])
-        expected = geo.client_rect(TREE_WINDOWS[form]["client"])
-        actual = self.session.client_geometry(window)
-        self.record(f"{step}: client area at {expected}",
-                    [] if actual == expected else [f"is at {actual}"])
         _, problems = self.poll(lambda img: trees.scene_problems(img, form, self.screen.looks))
         self.record(f"{step}: portraits and lines at their places", problems)
         if "list" in TREE_WINDOWS[form]:
@@ -126,6 +136,20 @@ class Walk:
         self.record(f"{step}: no other window", [] if titles == sorted([GALLERY_CAPTION, title])
                     else [f"mapped windows: {titles}"])
         return window
+
+    def close_then_double_click_at_once(self, window, form):
+        """Closes an open tree window and double-clicks the gallery's Picture5 while the program
+        is stopped, so that both reach it in one batch, as from a quick hand: the close has
+        closed the window when the double-click comes, so Form6 opens afresh and nothing is
+        reported. Once Form6 is closed, the gallery shows Picture5's family."""
+        step = f"closing {form} and double-clicking Picture5 in one batch"
+        self.session.pause_program()
+        try:
+            self.session.send_close(window)
+            self.session.double_click(*gallery.portrait_centre("Picture5"))
+        finally:
+            self.session.resume_program()
+        return self.expect_tree_opened("Form6", f"{step} opens Form6", instead_of=window)
 
     def close_tree(self, window, form):
         clicked = TREE_WINDOWS[form]["opened_by"]
@@ -258,6 +282,17 @@ class Walk:
         self.tree_window("Form5")
         self.click("Picture1")
         self.tree_window("Form6")
+
+        # Input that comes in one batch with a tree window's close: Form6 from Picture5 in
+        # Picture1's family, closed and opened again; then Form2 closed and Form6 opened.
+        self.click("Picture1")
+        form6 = self.open_tree("Form6")
+        form6 = self.close_then_double_click_at_once(form6, "Form6")
+        self.close_tree(form6, "Form6")
+        self.click("Picture1")
+        form2 = self.open_tree("Form2", at=over_form2_background)
+        form6 = self.close_then_double_click_at_once(form2, "Form2")
+        self.close_tree(form6, "Form6")
 
         # A click without a name, then a name-only click.
         self.click("Picture30")

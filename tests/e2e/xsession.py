@@ -145,6 +145,14 @@ class XSession:
         except subprocess.TimeoutExpired:
             return None
 
+    def pause_program(self):
+        """Stops the program (SIGSTOP): input sent meanwhile waits in its X connection and
+        reaches it in one batch once it goes on."""
+        os.kill(self.app.pid, signal.SIGSTOP)
+
+    def resume_program(self):
+        os.kill(self.app.pid, signal.SIGCONT)
+
     def program_running(self):
         return self.app is not None and self.app.poll() is None
 

@@ -78,6 +78,7 @@ protected:
             raiseClick(c.clicked);
         }
         FaultInjection::reset();
+        processEvents(); // the report reaches the user once the event is done
     }
 };
 

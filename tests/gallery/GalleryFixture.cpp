@@ -49,7 +49,11 @@ GalleryState viewOf(const ClickCase& click, bool listShown, std::vector<std::str
 }
 
 FormWindow& GalleryTest::open() {
-    gallery_ = &start(app::projectDescription());
+    return open(app::projectDescription());
+}
+
+FormWindow& GalleryTest::open(ProjectDescription project) {
+    gallery_ = &start(std::move(project));
     return *gallery_;
 }
 

@@ -37,6 +37,7 @@ GalleryState viewOf(const ClickCase& click, bool listShown = false,
 class GalleryTest : public RuntimeTest {
 protected:
     FormWindow& open();
+    FormWindow& open(ProjectDescription project);
     FormWindow& gallery() const { return *gallery_; }
     FormInstance& form() const { return *runtime->startupInstance(); }
 

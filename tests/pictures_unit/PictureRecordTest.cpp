@@ -148,5 +148,25 @@ TEST_F(BrokenPicture, PortraitShowsItsBackColorAndTheFailureIsReportedOnce) {
     EXPECT_EQ(log.clicks(), QStringList{"Picture1_Click"});
 }
 
+TEST_F(BrokenPicture, TheReportWaitsUntilTheWindowIsBuilt) {
+    QHash<QString, QByteArray> pictures = fixture::pictures();
+    pictures.insert("Picture1", pictures::makePictureRecord(jpeg().left(64)));
+    stored = storeScene(fixture::tables().source(), pictures);
+    form = fixture::windowClass(fixture::kName, stored, log);
+    runtime = std::make_unique<FormsRuntime>(ProjectDescription{{&form}, {}});
+    bool loadedWhenReported = false;
+    runtime->setErrorReporter([&](const Failure& failure) {
+        loadedWhenReported = runtime->startupInstance()->isLoaded();
+        reports.push_back(failure);
+    });
+
+    // No message box, and so no event loop of its own, while the window is being built.
+    runtime->openStartupWindow();
+    EXPECT_TRUE(reports.empty());
+    processEvents();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(loadedWhenReported);
+}
+
 } // namespace
 } // namespace fg::test

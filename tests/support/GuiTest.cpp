@@ -5,6 +5,7 @@
 #include "scene/Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -45,6 +46,11 @@ void moveTo(QWidget& window, QPoint position, Qt::MouseButtons buttons,
     qt_handleMouseEvent(w, local, w->mapToGlobal(local), buttons, Qt::NoButton, QEvent::MouseMove,
                         modifiers, QTest::lastMouseTimestamp);
     processEvents();
+}
+
+void closeAsTheUserDoes(QWidget& window) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(handle(window), &close);
 }
 
 void processEvents() {

@@ -26,6 +26,10 @@ void release(QWidget& window, QPoint position);
 void moveTo(QWidget& window, QPoint position, Qt::MouseButtons buttons = Qt::NoButton,
             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The window manager's close request for a window, delivered at once rather than through the
+// event loop, so that what the test does next stands in the same batch of events.
+void closeAsTheUserDoes(QWidget& window);
+
 // Lets the event loop deliver what is pending.
 void processEvents();
 
