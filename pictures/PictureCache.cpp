@@ -33,6 +33,10 @@ QImage decodeFile(QByteArrayView file) {
     return image;
 }
 
+QByteArray contentKey(QByteArrayView file) {
+    return QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+}
+
 } // namespace
 
 PictureCache& PictureCache::instance() {
@@ -42,7 +46,7 @@ PictureCache& PictureCache::instance() {
 
 SharedImage PictureCache::decode(QByteArrayView record) {
     const QByteArrayView file = imageFileOf(record);
-    const QByteArray key = QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+    const QByteArray key = contentKey(file);
     if (auto held = images_.value(key).lock())
         return held;
     auto image = std::make_shared<const QImage>(decodeFile(file));
@@ -52,6 +56,9 @@ SharedImage PictureCache::decode(QByteArrayView record) {
 }
 
 QIcon PictureCache::icon(QByteArrayView record) {
+    const QByteArray key = contentKey(imageFileOf(record));
+    if (const auto held = icons_.constFind(key); held != icons_.cend())
+        return *held;
     const SharedImage image = decode(record);
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(*image));
@@ -59,7 +66,12 @@ QIcon PictureCache::icon(QByteArrayView record) {
     for (const int size : {16, 24, 48, 64, 96, 128})
         icon.addPixmap(QPixmap::fromImage(
             image->scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    icons_.insert(key, icon);
     return icon;
+}
+
+void PictureCache::forgetIcons() {
+    icons_.clear();
 }
 
 } // namespace fg::pictures

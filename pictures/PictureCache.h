@@ -22,12 +22,19 @@ public:
     SharedImage decode(QByteArrayView record);
 
     // The window icon from an icon's picture record, with crisp copies at the usual sizes.
+    // Each icon is made once and held until forgetIcons(), at the end of the run: every load
+    // of a window shows the same icon, so the platform's caches of its pixmaps do not grow
+    // with each load.
     QIcon icon(QByteArrayView record);
 
     int decodeCount() const { return decodes_; } // how many files were decoded so far
 
+    // Lets go of the icons, while the application that their pixmaps need is still there.
+    void forgetIcons();
+
 private:
     QHash<QByteArray, std::weak_ptr<const QImage>> images_;
+    QHash<QByteArray, QIcon> icons_;
     int decodes_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "scene/FormsRuntime.h"
 
+#include "pictures/PictureCache.h"
 #include "scene/FaultInjection.h"
 #include "scene/FormWindow.h"
 #include "scene/InfoList.h"
@@ -202,6 +203,8 @@ FormsRuntime::~FormsRuntime() {
     references_.clear();
     // Windows closed during the run whose deletion is still queued.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The window icons are made once per run.
+    pictures::PictureCache::instance().forgetIcons();
 }
 
 int FormsRuntime::start(int argc, char** argv, ProjectDescription project) {

@@ -30,11 +30,12 @@ TEST_F(RealPictures, SharedImagesAreDecodedOnce) {
     EXPECT_EQ(decodes() - start0, 58);
 
     // Form2 shows six images of the gallery's (Picture1, 2, 3, 11, 12 and, as its Picture6,
-    // the gallery's Picture46) and six of its own, with its background and icon.
+    // the gallery's Picture46) and six of its own, with its background; its icon is made at
+    // the first opening and kept for the run.
     int openings = 0;
     auto inside = [&](QWidget& modal, int before) {
         ++openings;
-        EXPECT_EQ(decodes() - before, 8);
+        EXPECT_EQ(decodes() - before, openings == 1 ? 8 : 7);
         const FormWindow& form2 = *runtime->programReference(u"Form2")->window();
         PictureCache& cache = PictureCache::instance();
         const int held = decodes();

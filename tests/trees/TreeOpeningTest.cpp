@@ -21,10 +21,12 @@ TEST_F(TreeOpening, Form2OpensFromPicture1AndOpensAgainAsStored) {
 
     FormInstance* opened = nullptr;
     ListState hovered;
+    qint64 firstIcon = 0;
     whenModalShows([&](QWidget& modal) {
         opened = reference.get();
         ASSERT_TRUE(opened && opened->window() == &modal);
         FormWindow& window = *opened->window();
+        firstIcon = window.windowIcon().cacheKey();
         moveTo(window, centreOf(window, "Picture1"));
         hovered = listState(window);
         modal.close();
@@ -39,10 +41,12 @@ TEST_F(TreeOpening, Form2OpensFromPicture1AndOpensAgainAsStored) {
     FormInstance* reopened = nullptr;
     ListState atReopening{true, {"not seen"}};
     int portraits = 0, lines = 0;
+    qint64 secondIcon = 0;
     whenModalShows([&](QWidget& modal) {
         reopened = reference.get();
         ASSERT_TRUE(reopened && reopened->window() == &modal);
         const FormWindow& window = *reopened->window();
+        secondIcon = window.windowIcon().cacheKey();
         atReopening = listState(window);
         portraits = visibleCount(window, ControlKind::Portrait);
         lines = visibleCount(window, ControlKind::Line);
@@ -53,6 +57,9 @@ TEST_F(TreeOpening, Form2OpensFromPicture1AndOpensAgainAsStored) {
     EXPECT_EQ(atReopening, ListState{}) << "the list starts hidden and empty again";
     EXPECT_EQ(portraits, form2.portraits);
     EXPECT_EQ(lines, form2.lines);
+    // The icon is made once: a new one at each load would fill the platform's pixmap caches.
+    EXPECT_NE(firstIcon, 0);
+    EXPECT_EQ(secondIcon, firstIcon) << "the same icon at every opening";
     EXPECT_TRUE(reports.empty());
 }
 
