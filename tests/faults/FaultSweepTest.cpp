@@ -41,7 +41,7 @@ struct SweepTotal : ::testing::Environment {
 };
 [[maybe_unused]] const auto* const kTotal = ::testing::AddGlobalTestEnvironment(new SweepTotal);
 
-void count(const char* what, int cases, std::size_t handlers) {
+void addToTotal(const char* what, int cases, std::size_t handlers) {
     std::cout << "fault sweep, " << what << ": " << cases << " cases over " << handlers
               << " handlers\n";
     SweepTotal::cases += cases;
@@ -126,7 +126,7 @@ TEST_F(GalleryFaultSweep, EveryOperationOfEveryHandlerFailsOnce) {
     for (const HandlerModel& handler : handlers)
         cases += sweep.run(handler, base,
                            handler.event == Event::DblClick ? openTree : HandlerSweep::Raise{});
-    count("gallery", cases, handlers.size());
+    addToTotal("gallery", cases, handlers.size());
 }
 
 class TreeFaultSweep : public TreeWindowTest {};
@@ -148,7 +148,7 @@ TEST_F(TreeFaultSweep, EveryOperationOfEveryHandlerFailsOnce) {
             handlerCount += handlers.size();
         });
     }
-    count("family trees", cases, handlerCount);
+    addToTotal("family trees", cases, handlerCount);
 }
 
 } // namespace
