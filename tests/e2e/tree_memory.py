@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gallery_checks as gallery  # noqa: E402
 from gallery_scene import GALLERY_CAPTION  # noqa: E402
-from xsession import SessionError, XSession, wait_until  # noqa: E402
+from xsession import SessionError, XSession  # noqa: E402
 
 TREE_PREFIX = "Kelvorn von "
 WINDOW_TIMEOUT = 10.0

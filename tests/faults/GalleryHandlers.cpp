@@ -1,5 +1,7 @@
 #include "GalleryHandlers.h"
 
+#include "tests/gallery/ExpectedClicks.h"
+
 #include <QStringList>
 #include <stdexcept>
 #include <string>
@@ -68,15 +70,6 @@ struct NumberRange {
 };
 const NumberRange kPicloeschPortraits[] = {{1, 57}};
 const NumberRange kLineloeschLines[] = {{1, 60}, {62, 65}, {61, 61}, {66, 106}, {109, 117}};
-
-// The double-clicks and the window each opens.
-struct TreeOpener {
-    int portrait;
-    const char* window;
-};
-const TreeOpener kTreeOpeners[] = {
-    {1, "Form2"}, {5, "Form6"}, {6, "Form5"}, {8, "Form4"}, {17, "Form3"},
-};
 
 const QString kForm1 = QStringLiteral("Form1");
 const QString kList = QStringLiteral("List1");
@@ -185,7 +178,7 @@ std::vector<HandlerModel> galleryHandlers() {
                             clickOperations(click.steps)});
     }
 
-    for (const TreeOpener& opener : kTreeOpeners) {
+    for (const TreeOpening& opener : treeOpenings()) {
         const QString portrait = QStringLiteral("Picture%1").arg(opener.portrait);
         handlers.push_back({kForm1,
                             portrait,

@@ -62,7 +62,15 @@ const std::vector<ClickCase> kClickCases = {
 };
 // clang-format on
 
+const TreeOpening kTreeOpenings[] = {
+    {1, "Form2"}, {17, "Form3"}, {8, "Form4"}, {6, "Form5"}, {5, "Form6"},
+};
+
 } // namespace
+
+std::span<const TreeOpening> treeOpenings() {
+    return kTreeOpenings;
+}
 
 std::span<const ClickCase> clickCases() {
     return kClickCases;

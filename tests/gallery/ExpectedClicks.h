@@ -34,6 +34,13 @@ inline bool isReveal(const ClickCase& c) {
 // visible, each click on a portrait the view before it shows; empty for Picture1.
 std::vector<int> routeTo(int portrait);
 
+// The portraits whose double-click opens a family-tree window, and the window.
+struct TreeOpening {
+    int portrait;
+    const char* window;
+};
+std::span<const TreeOpening> treeOpenings();
+
 // The two lines that every view shows.
 inline const std::set<int> kAlwaysShownLines = {107, 108};
 
