@@ -34,6 +34,10 @@ QByteArrayView imageFileOf(QByteArrayView record) {
     if (quint64(m) > quint64(record.size() - kHeaderSize))
         throw PictureError("the image file of " + std::to_string(m) +
                            " bytes runs past the end of the record");
+    if (quint64(m) < quint64(record.size() - kHeaderSize))
+        throw PictureError("the picture record holds " +
+                           std::to_string(quint64(record.size() - kHeaderSize) - m) +
+                           " bytes after its image file");
     return QByteArrayView(record.data() + kHeaderSize, qsizetype(m));
 }
 

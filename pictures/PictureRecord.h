@@ -22,7 +22,8 @@ public:
 
 QByteArray makePictureRecord(QByteArrayView imageFile);
 
-// The image file inside a record; throws PictureError for a record that is not well formed.
+// The image file inside a record; throws PictureError for a record that is not well formed,
+// bytes after the image file included: n is the length of all the rest.
 QByteArrayView imageFileOf(QByteArrayView record);
 
 // The format told by the file's own leading bytes, never by a name.

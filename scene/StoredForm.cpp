@@ -360,7 +360,12 @@ private:
                  QStringLiteral("control index %1 where %2 belongs").arg(index).arg(expectedIndex));
         const qsizetype nameLength = u16(end, "the name length");
         need(nameLength + 1, end, "the name");
-        const QString name = QString::fromLatin1(bytes_.data() + pos_, nameLength);
+        // The terminating zero is the only zero of a name: controls are reached by it, and
+        // messages carry it.
+        const QByteArrayView nameBytes = bytes_.sliced(pos_, nameLength);
+        if (const qsizetype zero = nameBytes.indexOf('\0'); zero >= 0)
+            fail(pos_ + zero, QStringLiteral("the name holds a zero before its end"));
+        const QString name = QString::fromLatin1(nameBytes);
         pos_ += nameLength;
         if (bytes_[pos_++] != 0)
             fail(pos_ - 1, QStringLiteral("the name is not terminated"));
@@ -521,8 +526,9 @@ private:
                          QStringLiteral("%1 has no TabIndex").arg(c.name));
                 tabIndices.push_back(c.tabIndex);
             }
-            // Where the control stands in the window's client area, in twips.
-            Twips originX = 0, originY = 0;
+            // Where the control stands in the window's client area, in twips; 64 bits wide,
+            // as a nested line's 32-bit end points added to its container's place may not fit.
+            std::int64_t originX = 0, originY = 0;
             for (int at = c.container; at != 0;
                  at = scene.controls[std::size_t(at - 1)].container) {
                 const SceneRecord& holder = scene.controls[std::size_t(at - 1)];
@@ -530,7 +536,7 @@ private:
                 originX += holder.left + border;
                 originY += holder.top + border;
             }
-            auto inside = [&](Twips x, Twips y) {
+            auto inside = [&](std::int64_t x, std::int64_t y) {
                 return x >= 0 && y >= 0 && x <= w.clientWidth && y <= w.clientHeight;
             };
             const bool ok =
@@ -563,13 +569,11 @@ private:
 
 } // namespace
 
+// The message is filled in one pass, so that a scene name holding "%1" stays as it is.
 SceneFormatError::SceneFormatError(const QString& scene, int record, qsizetype offset,
                                    const QString& reason)
     : std::runtime_error(QStringLiteral("scene %1, record %2, byte %3: %4")
-                             .arg(scene)
-                             .arg(record)
-                             .arg(offset)
-                             .arg(reason)
+                             .arg(scene, QString::number(record), QString::number(offset), reason)
                              .toStdString()),
       reason_(reason), offset_(offset) {}
 

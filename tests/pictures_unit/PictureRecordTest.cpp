@@ -85,6 +85,7 @@ TEST(PictureRecord, DamagedRecordsAndFilesAreRefused) {
         {"m past the end",             withHeader(m + 9, "lt\0\0", m + 1, jpeg()),          true},
         {"m near 4 GiB",               withHeader(0xFFFFFFF8, "lt\0\0", 0xFFFFFFF0, jpeg()), true},
         {"m wrapping n around",        withHeader(4, "lt\0\0", 0xFFFFFFFC, jpeg()),         true},
+        {"bytes after the file",       good + QByteArray(4, '\0'),                          true},
         // The file
         {"an empty file",              pictures::makePictureRecord({}),                     false},
         {"a PNG file",                 pictures::makePictureRecord(pngFile()),              false},

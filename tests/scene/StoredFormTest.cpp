@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace fg::test {
 namespace {
@@ -190,6 +191,10 @@ PortraitSource& portrait(fixture::Tables& t, std::string_view name) {
     return *std::ranges::find(t.portraits, name, &PortraitSource::name);
 }
 
+LineSource& line(fixture::Tables& t, std::string_view name) {
+    return *std::ranges::find(t.lines, name, &LineSource::name);
+}
+
 struct DamageCase {
     const char* name;
     Damaging damage;
@@ -240,6 +245,7 @@ const DamageCase kDamage[] = {
     {"a control inside the list", markerAfter("List1", 0x01)},
     {"a control index out of place", setByte("Line2", &StoredRecord::start, 4, 9)},
     {"a name without its terminating zero", setByte("Line4", &StoredRecord::kindAt, -1, 'x')},
+    {"a zero inside a name", setByte("Line4", &StoredRecord::nameAt, 3, 0)},
 
     // Kinds and properties
     {"an unknown kind", setByte("Line4", &StoredRecord::kindAt, 0, 99)},
@@ -276,6 +282,8 @@ const DamageCase kDamage[] = {
     {"a line past the bottom edge", authored("Line3", [](fixture::Tables& t) { t.lines[2].y2 = 2715; })},
     {"a nested portrait carried out by its container",
      authored("Picture3", [](fixture::Tables& t) { portrait(t, "Picture1").left = 2700; })},
+    {"a nested line's end at the top of 32 bits", authored("Line7", [](fixture::Tables& t) {
+        line(t, "Line7").x2 = std::numeric_limits<Twips>::max(); })},
 
     // After the end
     {"bytes after the end of the window", [](const QByteArray& good, const StoredRecords&) {
@@ -309,6 +317,21 @@ TEST(StoredForm, RefusesDamagedBytesWithTheirPlace) {
             }
         } catch (const std::exception& other) {
             ADD_FAILURE() << "threw another error: " << other.what();
+        }
+    }
+}
+
+// The message carries the scene's name as given, placeholders and all.
+TEST(StoredForm, NamesTheSceneAsGiven) {
+    for (const QString& scene : {QStringLiteral("Form%1"), QStringLiteral("%2 %1%4")}) {
+        SCOPED_TRACE(scene.toStdString());
+        try {
+            decodeScene(QByteArrayView(), scene);
+            ADD_FAILURE() << "decoded without complaint";
+        } catch (const SceneFormatError& error) {
+            EXPECT_TRUE(QString::fromStdString(error.what())
+                            .startsWith("scene " + scene + ", record 0, byte 0: "))
+                << error.what();
         }
     }
 }
