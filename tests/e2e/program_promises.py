@@ -4,7 +4,7 @@
 The program takes no command line, reads and writes no files and keeps nothing between runs.
 As a person would check that: run it in the environment a desktop session gives it (a fresh
 home, a private runtime folder, a D-Bus session bus; see desktop_session.py) under
-`strace -f`, walk through all six windows (clicks in the gallery, each family-tree window
+`strace -ff` (every thread and child), walk through all six windows (clicks in the gallery, each family-tree window
 opened by a double-click on its opener, the pointer over one of its portraits, closed as a
 window manager closes it; then the gallery closed, which must end the program with status
 0), and hold every traced call against the list below of what the program may do. It may read

@@ -125,7 +125,8 @@ class XSession:
     def start_program(self, wrapper=(), environment=None):
         """Starts the program as the run command does: the xcb platform on this display.
         wrapper is a command that runs the program (its arguments before the program's path);
-        environment, when given, is the program's whole environment but DISPLAY."""
+        environment, when given, is the program's whole environment but DISPLAY. With a
+        wrapper, the process the session stops, pauses and waits for is the wrapper's."""
         env = dict(os.environ if environment is None else environment)
         env.pop("QT_QPA_PLATFORM", None)
         env["DISPLAY"] = self.display_name
