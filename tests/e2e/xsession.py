@@ -122,13 +122,16 @@ class XSession:
         if not isinstance(err, (error.BadWindow, error.BadDrawable)):
             self.x_errors.append(str(err))
 
-    def start_program(self):
-        """Starts the program as the run command does: the xcb platform on this display."""
-        env = dict(os.environ)
+    def start_program(self, wrapper=(), environment=None):
+        """Starts the program as the run command does: the xcb platform on this display.
+        wrapper is a command that runs the program (its arguments before the program's path);
+        environment, when given, is the program's whole environment but DISPLAY. With a
+        wrapper, the process the session stops, pauses and waits for is the wrapper's."""
+        env = dict(os.environ if environment is None else environment)
         env.pop("QT_QPA_PLATFORM", None)
         env["DISPLAY"] = self.display_name
         self._log = tempfile.TemporaryFile()
-        self.app = subprocess.Popen([self.program], env=env, stdin=subprocess.DEVNULL,
+        self.app = subprocess.Popen([*wrapper, self.program], env=env, stdin=subprocess.DEVNULL,
                                     stdout=self._log, stderr=subprocess.STDOUT,
                                     start_new_session=True, preexec_fn=_die_with_driver)
 
@@ -137,6 +140,11 @@ class XSession:
             return ""
         self._log.seek(0)
         return self._log.read().decode(errors="replace")
+
+    def output_target(self):
+        """The path of the file the program's standard output and error go to (a removed
+        file of its own)."""
+        return os.readlink(f"/proc/self/fd/{self._log.fileno()}").removesuffix(" (deleted)")
 
     def wait_for_exit(self, timeout):
         """The program's exit status, or None if it still runs after timeout seconds."""
