@@ -1,8 +1,10 @@
 #include "scene/InfoList.h"
 
 #include "scene/Colour.h"
+#include "scene/Edges.h"
 #include "scene/Twips.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -65,6 +67,16 @@ InfoList::InfoList(const SceneRecord& record, QWidget* parent) : QListWidget(par
     setAutoFillBackground(true);
 
     setGeometry(0, 0, toPixels(record.width), toPixels(record.height));
+}
+
+bool InfoList::event(QEvent* event) {
+    // The list's own paint is its sunken edge (the rows are the viewport's): whole pixels
+    // at any device pixel ratio, where the style's frame would draw thin lines.
+    if (event->type() != QEvent::Paint)
+        return QListWidget::event(event);
+    QPainter painter(this);
+    drawSunkenEdge(painter, rect(), palette());
+    return true;
 }
 
 } // namespace fg

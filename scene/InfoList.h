@@ -16,6 +16,9 @@ public:
     static constexpr int kRowHeight = 13;
 
     InfoList(const SceneRecord& record, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 } // namespace fg

@@ -2,12 +2,12 @@
 
 #include "pictures/Fitting.h"
 #include "scene/Colour.h"
+#include "scene/Edges.h"
 #include "scene/FormWindow.h"
 #include "scene/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace fg {
 
@@ -27,12 +27,10 @@ QRect PortraitBox::clientArea() const {
 void PortraitBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& palette = this->palette();
-    if (record_.threeD) {
-        qDrawWinPanel(&painter, rect(), palette, /*sunken=*/true);
-    } else {
-        painter.setPen(toQColor(colour::kWindowFrame, palette));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (record_.threeD)
+        drawSunkenEdge(painter, rect(), palette);
+    else
+        drawFlatBorder(painter, rect(), toQColor(colour::kWindowFrame, palette));
     const QRect client = clientArea();
     painter.fillRect(client, toQColor(record_.backColor, palette));
     painter.setClipRect(client);

@@ -169,7 +169,7 @@ TEST_F(Pictures, BackgroundIsCutAtTheClientEdgeAndBackColorShowsBeyond) {
     const std::string frame = name(shown(colour::kWindowFrame));
 
     QImage image = grab(window);
-    ASSERT_EQ(image.size(), QSize(100, 80));
+    ASSERT_EQ(image.deviceIndependentSize().toSize(), QSize(100, 80));
     for (const QPoint p :
          {QPoint(0, 0), QPoint(99, 0), QPoint(99, 79), QPoint(0, 79), QPoint(80, 40)})
         EXPECT_TRUE(near(image, p.x(), p.y(), kPictureGrey))
@@ -181,7 +181,7 @@ TEST_F(Pictures, BackgroundIsCutAtTheClientEdgeAndBackColorShowsBeyond) {
     window.resize(160, 120);
     processEvents();
     image = grab(window);
-    ASSERT_EQ(image.size(), QSize(160, 120));
+    ASSERT_EQ(image.deviceIndependentSize().toSize(), QSize(160, 120));
     EXPECT_TRUE(near(image, 0, 0, kPictureGrey)) << colourAt(image, 0, 0);
     EXPECT_TRUE(near(image, 100, 40, kPictureGrey)) << colourAt(image, 100, 40);
     EXPECT_TRUE(near(image, 119, 40, kPictureEdge)) << colourAt(image, 119, 40);

@@ -126,8 +126,8 @@ TEST_F(Drawing, PortraitsAreOpaqueWithTheirBorders) {
     }
     // Sunken: the top and left edges darker than the bottom and right ones.
     for (const int inset : {0, 1})
-        EXPECT_LT(QColor(image.pixel(outer.left() + inset, 50)).lightness(),
-                  QColor(image.pixel(outer.right() - inset, 50)).lightness())
+        EXPECT_LT(pixelOf(image, outer.left() + inset, 50).lightness(),
+                  pixelOf(image, outer.right() - inset, 50).lightness())
             << inset;
 }
 
@@ -172,7 +172,7 @@ protected:
     }
     void add(const QString& text) { ASSERT_TRUE(instance().control("List1").addItem(text).isOk()); }
     // The list as it shows in the window, 100 x 43 pixels from (20, 100).
-    QImage listShot() { return shot().copy(20, 100, 100, 43); }
+    QImage listShot() { return partOf(shot(), {20, 100, 100, 43}); }
 
     InfoList* list = nullptr;
 };
@@ -195,20 +195,21 @@ TEST_F(ListDrawing, SunkenEdgeOfTwoPixels) {
         EXPECT_NE(colourAt(image, x, 41), base);
     }
     for (const int inset : {0, 1}) {
-        EXPECT_LT(QColor(image.pixel(inset, 20)).lightness(),
-                  QColor(image.pixel(99 - inset, 20)).lightness());
-        EXPECT_LT(QColor(image.pixel(50, inset)).lightness(),
-                  QColor(image.pixel(50, 42 - inset)).lightness());
+        EXPECT_LT(pixelOf(image, inset, 20).lightness(),
+                  pixelOf(image, 99 - inset, 20).lightness());
+        EXPECT_LT(pixelOf(image, 50, inset).lightness(),
+                  pixelOf(image, 50, 42 - inset).lightness());
     }
 }
 
 // The rows of a list image that hold text, grouped into runs of consecutive rows.
 QList<std::pair<int, int>> textBands(const QImage& image, const QColor& base) {
     QList<std::pair<int, int>> bands;
-    for (int y = 2; y < image.height() - 2; ++y) {
+    const QSize size = windowSizeOf(image);
+    for (int y = 2; y < size.height() - 2; ++y) {
         bool ink = false;
-        for (int x = 2; x < image.width() - 2 && !ink; ++x)
-            ink = QColor(image.pixel(x, y)) != base;
+        for (int x = 2; x < size.width() - 2 && !ink; ++x)
+            ink = inked(image, x, y, base);
         if (!ink)
             continue;
         if (!bands.isEmpty() && bands.back().second == y - 1)
@@ -243,7 +244,8 @@ TEST_F(ListDrawing, RowsAreThirteenPixelsAndThreeShow) {
     add(QStringLiteral("Zeile vier"));
     processEvents();
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
-    EXPECT_EQ(textBands(listShot().copy(0, 0, 80, 43), shown(colour::kWindowBackground)).size(), 3);
+    EXPECT_EQ(
+        textBands(partOf(listShot(), {0, 0, 80, 43}), shown(colour::kWindowBackground)).size(), 3);
 }
 
 } // namespace

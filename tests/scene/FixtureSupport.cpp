@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImageWriter>
+#include <QtMath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -99,19 +100,69 @@ std::string name(const QColor& colour) {
     return colour.name().toStdString();
 }
 
+namespace {
+
+// The device pixels of one pixel of the window: on a screen with a device pixel ratio of 2 a
+// pixel of the window covers a square of four.
+QRect devicePixelsOf(const QImage& image, int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    return QRect(QPoint(qFloor(x * ratio), qFloor(y * ratio)),
+                 QPoint(qCeil((x + 1) * ratio) - 1, qCeil((y + 1) * ratio) - 1));
+}
+
+} // namespace
+
+QImage partOf(const QImage& image, const QRect& part) {
+    const qreal ratio = image.devicePixelRatio();
+    QImage copy =
+        image.copy(QRect(QPoint(qFloor(part.left() * ratio), qFloor(part.top() * ratio)),
+                         QSize(qCeil(part.width() * ratio), qCeil(part.height() * ratio))));
+    copy.setDevicePixelRatio(ratio);
+    return copy;
+}
+
+QSize windowSizeOf(const QImage& image) {
+    return image.deviceIndependentSize().toSize();
+}
+
+QColor pixelOf(const QImage& image, int x, int y) {
+    return QColor(image.pixel(devicePixelsOf(image, x, y).topLeft()));
+}
+
+bool inked(const QImage& image, int x, int y, const QColor& base) {
+    const QRect pixels = devicePixelsOf(image, x, y).intersected(image.rect());
+    for (int dy = pixels.top(); dy <= pixels.bottom(); ++dy)
+        for (int dx = pixels.left(); dx <= pixels.right(); ++dx)
+            if (QColor(image.pixel(dx, dy)) != base)
+                return true;
+    return false;
+}
+
 std::string colourAt(const QImage& image, int x, int y) {
-    if (!image.valid(x, y))
+    const QRect pixels = devicePixelsOf(image, x, y);
+    if (!image.rect().contains(pixels))
         return "outside";
-    return name(QColor(image.pixel(x, y)));
+    const QRgb first = image.pixel(pixels.topLeft());
+    for (int dy = pixels.top(); dy <= pixels.bottom(); ++dy)
+        for (int dx = pixels.left(); dx <= pixels.right(); ++dx)
+            if (image.pixel(dx, dy) != first)
+                return "mixed " + name(QColor(first)) + " and " + name(QColor(image.pixel(dx, dy)));
+    return name(QColor(first));
 }
 
 bool near(const QImage& image, int x, int y, const QColor& colour, int tolerance) {
-    if (!image.valid(x, y))
+    const QRect pixels = devicePixelsOf(image, x, y);
+    if (!image.rect().contains(pixels))
         return false;
-    const QColor pixel(image.pixel(x, y));
-    return std::abs(pixel.red() - colour.red()) <= tolerance &&
-           std::abs(pixel.green() - colour.green()) <= tolerance &&
-           std::abs(pixel.blue() - colour.blue()) <= tolerance;
+    for (int dy = pixels.top(); dy <= pixels.bottom(); ++dy)
+        for (int dx = pixels.left(); dx <= pixels.right(); ++dx) {
+            const QColor pixel(image.pixel(dx, dy));
+            if (std::abs(pixel.red() - colour.red()) > tolerance ||
+                std::abs(pixel.green() - colour.green()) > tolerance ||
+                std::abs(pixel.blue() - colour.blue()) > tolerance)
+                return false;
+        }
+    return true;
 }
 
 } // namespace fg::test

@@ -55,11 +55,22 @@ private:
 // The screen colour of a stored colour value, in the application's colour scheme.
 QColor shown(ColourValue value);
 
-// A pixel as "#rrggbb", for comparisons that print well.
+// A pixel of the window as "#rrggbb", for comparisons that print well. At a device pixel
+// ratio above 1 every device pixel it covers must show the same colour, or it reads "mixed".
 std::string colourAt(const QImage& image, int x, int y);
 std::string name(const QColor& colour);
 
-// Whether a pixel is within `tolerance` of a colour in every channel (decoded JPEG pixels).
+// A part of a grabbed window, given in the window's pixels, at the grab's device pixel ratio.
+QImage partOf(const QImage& image, const QRect& part);
+// The size of a grabbed window in its own pixels.
+QSize windowSizeOf(const QImage& image);
+// The colour of a pixel of the window (its first device pixel), to compare lightness.
+QColor pixelOf(const QImage& image, int x, int y);
+// Whether any device pixel of a pixel of the window shows something other than `base`.
+bool inked(const QImage& image, int x, int y, const QColor& base);
+
+// Whether a pixel of the window (every device pixel it covers) is within `tolerance` of a
+// colour in every channel (decoded JPEG pixels).
 bool near(const QImage& image, int x, int y, const QColor& colour, int tolerance = 12);
 
 } // namespace fg::test
