@@ -1,6 +1,7 @@
 #include "gallery/Form1.h"
 
 #include "gallery/ClickTable.h"
+#include "gallery/Form1Names.h"
 #include "scene/HandlerFrame.h"
 
 #include <array>
@@ -117,6 +118,7 @@ FormClass makeForm1Class() {
         form.events.push_back({portrait, Event::DblClick, portrait + QStringLiteral("_DblClick"),
                                [window](FormInstance& f) { return openTree(f, window); }});
     }
+    form.spokenNames = form1SpokenNames();
     return form;
 }
 

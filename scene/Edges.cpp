@@ -33,4 +33,9 @@ void drawSunkenEdge(QPainter& painter, const QRect& outer, const QPalette& palet
     fillBottomRight(painter, inner, palette.midlight().color());
 }
 
+void drawFocusBorder(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
+    for (int ring = 0; ring < width; ++ring)
+        drawFlatBorder(painter, outer.adjusted(ring, ring, -ring, -ring), colour);
+}
+
 } // namespace fg

@@ -18,4 +18,8 @@ void drawFlatBorder(QPainter& painter, const QRect& outer, const QColor& colour)
 // at the bottom and right, the inner ring shadow and midlight, as the platform draws it.
 void drawSunkenEdge(QPainter& painter, const QRect& outer, const QPalette& palette);
 
+// The keyboard focus on a box: its border of `width` pixels all round `outer` in `colour`,
+// so that the frame shows without covering what the box holds.
+void drawFocusBorder(QPainter& painter, const QRect& outer, int width, const QColor& colour);
+
 } // namespace fg

@@ -4,6 +4,7 @@
 #include "scene/Colour.h"
 #include "scene/FormsRuntime.h"
 #include "scene/InfoList.h"
+#include "scene/KeyboardAccess.h"
 #include "scene/LineDrawing.h"
 #include "scene/PortraitBox.h"
 #include "scene/Twips.h"
@@ -71,6 +72,7 @@ void FormWindow::applyFrame() {
 }
 
 void FormWindow::build() {
+    auto* keyboard = new KeyboardAccess(*this);
     controls_.resize(scene_.controls.size());
     QWidget* previousInTabOrder = nullptr;
     std::vector<std::pair<int, QWidget*>> tabOrder;
@@ -96,10 +98,15 @@ void FormWindow::build() {
                 instance_->runtime(), record.picture,
                 scene_.window.name + QLatin1Char('.') + record.name, QStringLiteral("Picture"),
                 [](const QByteArray& r) { return pictures::PictureCache::instance().decode(r); });
-            widget = new PortraitBox(*this, record, std::move(picture), parent);
+            auto* portrait = new PortraitBox(*this, record, std::move(picture), parent);
+            keyboard->watch(*portrait);
+            widget = portrait;
         } else {
             widget = new InfoList(record, parent);
         }
+        widget->setAccessibleName(record.kind == ControlKind::InfoList
+                                      ? QStringLiteral("Angaben")
+                                      : instance_->windowClass().spokenName(record.name));
         widget->move(origin + QPoint(toPixels(record.left), toPixels(record.top)));
         if (record.container != 0) {
             // A nested control is cut at its portrait's client area, for drawing and for the
@@ -207,6 +214,14 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void FormWindow::portraitEvent(const SceneRecord& record, Event event) {
     raise(record.name, event);
+}
+
+bool FormWindow::reactsTo(const SceneRecord& record, Event event) const {
+    return instance_ && instance_->windowClass().find(record.name, event);
+}
+
+bool FormWindow::isShownModally() const {
+    return instance_ && instance_->isShownModally();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

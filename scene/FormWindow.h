@@ -40,6 +40,8 @@ public:
     const Scene& scene() const { return scene_; }
     const SceneRecord* record(const QString& name) const { return scene_.find(name); }
 
+    const std::vector<LoadedControl>& loadedControls() const { return controls_; }
+
     void setControlVisible(const SceneRecord& record, bool visible);
     bool isControlVisible(const QString& name) const;
     InfoList* infoList(const SceneRecord& record) const;
@@ -48,8 +50,13 @@ public:
     // Lines drawn inside the client area of the given container (0 the window itself).
     void paintLines(class QPainter& painter, int container) const;
 
-    // Mouse events on a portrait of this window, delivered by the portrait.
+    // Mouse events on a portrait of this window, delivered by the portrait, and whether the
+    // window's event table has a handler for one.
     void portraitEvent(const SceneRecord& record, Event event);
+    bool reactsTo(const SceneRecord& record, Event event) const;
+
+    // Whether the window is shown modally, waiting to be closed.
+    bool isShownModally() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "scene/FormsRuntime.h"
 
 #include "pictures/PictureCache.h"
+#include "scene/Accessibility.h"
 #include "scene/FaultInjection.h"
 #include "scene/FormWindow.h"
 #include "scene/InfoList.h"
@@ -52,6 +53,13 @@ const EventBinding* FormClass::find(QStringView control, Event event) const {
         if (binding.event == event && binding.control == control)
             return &binding;
     return nullptr;
+}
+
+QString FormClass::spokenName(QStringView control) const {
+    for (const SpokenName& spoken : spokenNames)
+        if (spoken.control == control)
+            return spoken.name;
+    return {};
 }
 
 // ---- control operations ----------------------------------------------------------------
@@ -174,6 +182,8 @@ void FormInstance::raise(const QString& control, Event event) {
     const Status status = binding->handler(*this);
     if (!status.isOk())
         runtime_.report(status.failure());
+    if (window_)
+        announceChanges(*window_);
 }
 
 bool FormInstance::mayClose() const {
@@ -194,6 +204,7 @@ void FormInstance::windowClosed() {
 // ---- the runtime -----------------------------------------------------------------------
 
 FormsRuntime::FormsRuntime(ProjectDescription project) : project_(std::move(project)) {
+    installPortraitAccessibility();
     for (const QString& name : project_.programReferences)
         references_.emplace_back(name, nullptr);
 }

@@ -38,13 +38,22 @@ struct EventBinding {
     Handler handler;
 };
 
-// A window class: its name, its stored scene and its event table.
+// What a screen reader says for a portrait: the name of the person it shows.
+struct SpokenName {
+    QString control;
+    QString name;
+};
+
+// A window class: its name, its stored scene and its event table; and, for screen readers,
+// the names of the people its portraits show, where the program names them.
 struct FormClass {
     QString name;
     QByteArrayView storedScene;
     std::vector<EventBinding> events;
+    std::vector<SpokenName> spokenNames = {};
 
     const EventBinding* find(QStringView control, Event event) const;
+    QString spokenName(QStringView control) const; // empty where the program names nobody
 };
 
 // What the program entry hands to Start: no start-up procedure, the window classes in their

@@ -20,6 +20,14 @@ PortraitBox::PortraitBox(FormWindow& window, const SceneRecord& record,
     resize(toPixels(record.width), toPixels(record.height));
 }
 
+void PortraitBox::raiseEvent(Event event) {
+    window_.portraitEvent(record_, event);
+}
+
+bool PortraitBox::reactsTo(Event event) const {
+    return window_.reactsTo(record_, event);
+}
+
 QRect PortraitBox::clientArea() const {
     return pictures::clientArea(size(), record_.threeD);
 }
@@ -27,7 +35,10 @@ QRect PortraitBox::clientArea() const {
 void PortraitBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& palette = this->palette();
-    if (record_.threeD)
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        drawFocusBorder(painter, rect(), pictures::borderWidth(record_.threeD),
+                        palette.color(QPalette::Active, QPalette::Highlight));
+    else if (record_.threeD)
         drawSunkenEdge(painter, rect(), palette);
     else
         drawFlatBorder(painter, rect(), toQColor(colour::kWindowFrame, palette));
@@ -48,18 +59,18 @@ void PortraitBox::mousePressEvent(QMouseEvent* event) {
 void PortraitBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click_.released(*event, rect().contains(event->position().toPoint())))
-        window_.portraitEvent(record_, Event::Click);
+        raiseEvent(Event::Click);
 }
 
 void PortraitBox::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     if (click_.doublePressed(*event))
-        window_.portraitEvent(record_, Event::DblClick);
+        raiseEvent(Event::DblClick);
 }
 
 void PortraitBox::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    window_.portraitEvent(record_, Event::MouseMove);
+    raiseEvent(Event::MouseMove);
 }
 
 } // namespace fg

@@ -5,6 +5,7 @@
 
 #include "pictures/PictureCache.h"
 #include "scene/ClickTracker.h"
+#include "scene/FormsRuntime.h"
 #include "scene/Scene.h"
 
 #include <QWidget>
@@ -22,6 +23,10 @@ public:
 
     const SceneRecord& record() const { return record_; }
     QRect clientArea() const;
+
+    // Raises an event of this portrait, as the mouse does; and whether a handler takes it.
+    void raiseEvent(Event event);
+    bool reactsTo(Event event) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

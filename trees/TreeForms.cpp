@@ -2,6 +2,7 @@
 
 #include "scene/HandlerFrame.h"
 #include "trees/HoverTable.h"
+#include "trees/TreeNames.h"
 
 #include <array>
 #include <stdexcept>
@@ -39,6 +40,7 @@ FormClass makeTreeClass(const char* name, QByteArrayView storedScene) {
         form.events.push_back({portrait, Event::MouseMove, portrait + QStringLiteral("_MouseMove"),
                                [&row](FormInstance& f) { return runHoverRow(f, row); }});
     }
+    form.spokenNames = treeSpokenNames(name);
     return form;
 }
 

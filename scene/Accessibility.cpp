@@ -1,0 +1,99 @@
+#include "scene/Accessibility.h"
+
+#include "scene/FormWindow.h"
+#include "scene/InfoList.h"
+#include "scene/PortraitBox.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QStringList>
+
+namespace fg {
+namespace {
+
+class PortraitAccessible : public QAccessibleWidget {
+public:
+    explicit PortraitAccessible(PortraitBox* portrait)
+        : QAccessibleWidget(portrait, portrait->reactsTo(Event::Click) ? QAccessible::Button
+                                                                        : QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (portrait()->reactsTo(Event::Click))
+            names << pressAction();
+        if (portrait()->reactsTo(Event::DblClick))
+            names << openTreeActionName();
+        if (portrait()->focusPolicy() != Qt::NoFocus)
+            names << setFocusAction();
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        // The handler runs once the call that asked for it has been answered: opening a
+        // family tree waits in its window's event loop until the window is closed.
+        QPointer<PortraitBox> portrait(this->portrait());
+        auto later = [portrait](auto act) {
+            QMetaObject::invokeMethod(
+                portrait,
+                [portrait, act] {
+                    if (portrait)
+                        act(*portrait);
+                },
+                Qt::QueuedConnection);
+        };
+        if (action == pressAction())
+            later([](PortraitBox& p) { p.raiseEvent(Event::Click); });
+        else if (action == openTreeActionName())
+            later([](PortraitBox& p) { p.raiseEvent(Event::DblClick); });
+        else if (action == setFocusAction())
+            portrait->setFocus(Qt::ShortcutFocusReason);
+    }
+
+private:
+    PortraitBox* portrait() const { return static_cast<PortraitBox*>(widget()); }
+};
+
+QAccessibleInterface* portraitInterface(const QString&, QObject* object) {
+    auto* portrait = qobject_cast<PortraitBox*>(object);
+    return portrait ? new PortraitAccessible(portrait) : nullptr;
+}
+
+void describe(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description)
+        widget.setAccessibleDescription(description);
+}
+
+} // namespace
+
+QString openTreeActionName() {
+    return QStringLiteral("Stammbaum öffnen");
+}
+
+void installPortraitAccessibility() {
+    static const bool installed = (QAccessible::installFactory(portraitInterface), true);
+    Q_UNUSED(installed);
+}
+
+void announceChanges(FormWindow& window) {
+    // Kept up to date whether or not a screen reader listens, so that one that starts later
+    // finds them right: a few dozen controls after each event.
+    QStringList inView;
+    InfoList* list = nullptr;
+    for (const LoadedControl& control : window.loadedControls()) {
+        if (auto* info = qobject_cast<InfoList*>(control.widget))
+            list = info;
+        else if (control.widget && !control.widget->isHidden() &&
+                 !control.widget->accessibleName().isEmpty())
+            inView << control.widget->accessibleName();
+    }
+    describe(window, inView.isEmpty() ? QString() : QStringLiteral("Zu sehen: ") + inView.join(u", "));
+    if (!list)
+        return;
+    QStringList lines;
+    if (list->isVisibleTo(&window))
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+    describe(*list, lines.join(u"; "));
+}
+
+} // namespace fg

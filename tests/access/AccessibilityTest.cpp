@@ -1,0 +1,132 @@
+// What a screen reader and switch access see through Qt's accessibility interfaces: each
+// portrait named after the person the program names for it, a button where it reacts to a
+// click; the info list's lines; each window's caption; an announcement when the view or the
+// list's lines change; and the portraits' actions.
+
+#include "scene/Accessibility.h"
+
+#include "tests/gallery/GalleryFixture.h"
+#include "tests/trees/TreeWindowTest.h"
+#include "tests/trees/TreeWindows.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+namespace fg::test {
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+class Accessibility : public GalleryTest {};
+
+TEST_F(Accessibility, GalleryPortraitsAreNamedAfterTheNameTheirClickWrites) {
+    open();
+    for (int number = 1; number <= 57; ++number) {
+        SCOPED_TRACE("Picture" + std::to_string(number));
+        QWidget* widget = gallery().widgetOf(picture(number));
+        ASSERT_NE(widget, nullptr);
+        QAccessibleInterface* portrait = accessible(widget);
+        ASSERT_NE(portrait, nullptr);
+        const ClickCase* click = clickCase(number);
+        EXPECT_EQ(portrait->role(), click ? QAccessible::Button : QAccessible::Graphic);
+        QString written;
+        if (click && click->kind != Kind::WithoutName) {
+            raiseClick(number);
+            written = listLines(gallery()).value(0);
+            ASSERT_FALSE(written.isEmpty());
+        }
+        EXPECT_EQ(portrait->text(QAccessible::Name), written);
+    }
+    EXPECT_EQ(accessible(&gallery())->text(QAccessible::Name), gallery().windowTitle());
+}
+
+// The descriptions change with the view and the lines, which is what Qt announces to a screen
+// reader (seen over AT-SPI in the end-to-end tests; here no platform bridge listens).
+TEST_F(Accessibility, TheViewAndTheListAreDescribedAndTheListExposesItsLines) {
+    open();
+    ASSERT_TRUE(clickPortrait(1));
+    const QString name = listLines(gallery()).value(0);
+    const QString view = gallery().accessibleDescription();
+    EXPECT_TRUE(view.startsWith(QStringLiteral("Zu sehen: "))) << view.toStdString();
+    EXPECT_TRUE(view.contains(name)) << view.toStdString();
+
+    QWidget* list = gallery().widgetOf(QStringLiteral("List1"));
+    EXPECT_EQ(list->accessibleDescription(), name);
+    QAccessibleInterface* lines = accessible(list);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->role(), QAccessible::List);
+    ASSERT_EQ(lines->childCount(), 1);
+    EXPECT_EQ(lines->child(0)->text(QAccessible::Name), name);
+
+    // The background click hides the list: nothing of it is described; the view stays.
+    click(gallery(), {860, 60});
+    EXPECT_EQ(list->accessibleDescription(), QString());
+    EXPECT_EQ(gallery().accessibleDescription(), view);
+}
+
+TEST_F(Accessibility, PressAndOpenTreeActionsRunTheHandlers) {
+    open();
+    QAccessibleActionInterface* actions =
+        accessible(gallery().widgetOf(picture(1)))->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(actions->actionNames().contains(openTreeActionName()));
+    EXPECT_FALSE(accessible(gallery().widgetOf(picture(2)))
+                     ->actionInterface()
+                     ->actionNames()
+                     .contains(openTreeActionName()));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    processEvents();
+    const GalleryState clicked = state();
+    EXPECT_EQ(clicked, viewOf(*clickCase(1), true, clicked.list));
+
+    bool opened = false;
+    WhenModalShows form2(gallery(), [&](QWidget& modal) {
+        opened = true;
+        auto& window = static_cast<FormWindow&>(modal);
+        // In the tree, the focus action points at the portrait: its lines show.
+        QAccessibleInterface* root = accessible(window.widgetOf(picture(1)));
+        EXPECT_EQ(root->role(), QAccessible::Graphic);
+        root->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        processEvents();
+        const ListState list = listState(window);
+        EXPECT_TRUE(list.shown);
+        ASSERT_EQ(list.lines.size(), hoverCount("Form2", picture(1)));
+        EXPECT_EQ(root->text(QAccessible::Name), list.lines.front());
+        EXPECT_EQ(accessible(&window)->text(QAccessible::Name), window.windowTitle());
+        modal.close();
+    });
+    actions->doAction(openTreeActionName());
+    processEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(state(), clicked) << "the open-tree action runs the double-click alone";
+    EXPECT_TRUE(reports.empty());
+}
+
+class TreeAccessibility : public TreeWindowTest {};
+
+TEST_F(TreeAccessibility, TreePortraitsAreNamedAfterTheFirstLineTheyList) {
+    for (const TreeWindow& tree : treeWindows()) {
+        SCOPED_TRACE(tree.name);
+        inTreeWindow(tree.name, [&](FormWindow& window) {
+            for (const SceneRecord& r : window.scene().controls) {
+                if (r.kind != ControlKind::Portrait)
+                    continue;
+                SCOPED_TRACE(r.name.toStdString());
+                QString first;
+                if (hoverCount(tree.name, r.name) > 0) {
+                    moveTo(window, boxOf(window, r.name).center());
+                    first = listState(window).lines.value(0);
+                    ASSERT_FALSE(first.isEmpty());
+                }
+                EXPECT_EQ(accessible(window.widgetOf(r.name))->text(QAccessible::Name), first);
+            }
+        });
+    }
+}
+
+} // namespace
+} // namespace fg::test
