@@ -2,6 +2,7 @@
 
 #include "gallery/ClickTable.h"
 #include "gallery/Form1Names.h"
+#include "gallery/GalleryHistory.h"
 #include "scene/HandlerFrame.h"
 
 #include <array>
@@ -119,6 +120,7 @@ FormClass makeForm1Class() {
                                [window](FormInstance& f) { return openTree(f, window); }});
     }
     form.spokenNames = form1SpokenNames();
+    form.extendWindow = GalleryHistory::attach;
     return form;
 }
 

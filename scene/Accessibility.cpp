@@ -15,7 +15,7 @@ class PortraitAccessible : public QAccessibleWidget {
 public:
     explicit PortraitAccessible(PortraitBox* portrait)
         : QAccessibleWidget(portrait, portrait->reactsTo(Event::Click) ? QAccessible::Button
-                                                                        : QAccessible::Graphic) {}
+                                                                       : QAccessible::Graphic) {}
 
     QStringList actionNames() const override {
         QStringList names;
@@ -86,7 +86,8 @@ void announceChanges(FormWindow& window) {
                  !control.widget->accessibleName().isEmpty())
             inView << control.widget->accessibleName();
     }
-    describe(window, inView.isEmpty() ? QString() : QStringLiteral("Zu sehen: ") + inView.join(u", "));
+    describe(window,
+             inView.isEmpty() ? QString() : QStringLiteral("Zu sehen: ") + inView.join(u", "));
     if (!list)
         return;
     QStringList lines;

@@ -35,6 +35,7 @@ public:
     // Whether this is still the loaded window of its instance. Once unloaded it is hidden,
     // raises no more events and waits for its deletion.
     bool isLoaded() const { return instance_ != nullptr; }
+    FormInstance* instance() const { return instance_; } // null once unloaded
     void unload();
 
     const Scene& scene() const { return scene_; }
@@ -57,6 +58,10 @@ public:
 
     // Whether the window is shown modally, waiting to be closed.
     bool isShownModally() const;
+
+signals:
+    // After an event of the window or one of its controls has been delivered to its handler.
+    void eventRaised(const QString& control, fg::Event event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

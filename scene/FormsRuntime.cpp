@@ -122,6 +122,8 @@ void FormInstance::load() {
     // Decoding checks the stored form; a damaged one fails Show with the decoder's reason.
     Scene scene = decodeScene(class_.storedScene, class_.name);
     window_.reset(new FormWindow(*this, std::move(scene)));
+    if (class_.extendWindow)
+        class_.extendWindow(*window_);
     raise(QStringLiteral("Form"), Event::Load);
 }
 
@@ -182,8 +184,10 @@ void FormInstance::raise(const QString& control, Event event) {
     const Status status = binding->handler(*this);
     if (!status.isOk())
         runtime_.report(status.failure());
-    if (window_)
+    if (window_) {
         announceChanges(*window_);
+        emit window_->eventRaised(control, event);
+    }
 }
 
 bool FormInstance::mayClose() const {

@@ -51,6 +51,9 @@ struct FormClass {
     QByteArrayView storedScene;
     std::vector<EventBinding> events;
     std::vector<SpokenName> spokenNames = {};
+    // What the program adds to a window of the class beyond its forms, once the window is
+    // built and before its Load event (the gallery's back and forward); may be empty.
+    std::function<void(FormWindow&)> extendWindow = {};
 
     const EventBinding* find(QStringView control, Event event) const;
     QString spokenName(QStringView control) const; // empty where the program names nobody

@@ -305,6 +305,23 @@ class Walk:
         self.expect_family("click Picture2 writes its name and keeps Picture4's family",
                            "Picture4", list_shown=True)
 
+        # Back and forward through the views: keys, and the mouse's back and forward buttons
+        # (8 and 9) over the background, where a click would hide the list.
+        self.click("Picture3")
+        self.click("Picture1")
+        self.click("Picture11")
+        self.session.key("alt+Left")
+        self.expect_family("Alt+Left goes back to Picture1's family", "Picture1")
+        self.session.move(*gallery.point(*GALLERY_BACKGROUND))
+        self.session.button(9)
+        self.expect_family("the forward button goes forward to Picture11's family", "Picture11")
+        self.session.button(8)
+        self.session.key("BackSpace")
+        self.expect_family("the back button and Backspace go back to Picture3's family",
+                           "Picture3")
+        self.session.key("alt+Right")
+        self.expect_family("Alt+Right goes forward to Picture1's family", "Picture1")
+
         # Closing the gallery ends the program.
         self.session.send_close(self.gallery_window)
         status = self.session.wait_for_exit(WINDOW_TIMEOUT)

@@ -190,6 +190,14 @@ class XSession:
     def click(self, x, y):
         self._xdotool("mousemove", x, y, "click", 1)
 
+    def key(self, keys):
+        """Presses keys as xdotool names them ("alt+Left", "BackSpace")."""
+        self._xdotool("key", keys)
+
+    def button(self, number):
+        """Presses and releases a mouse button where the pointer is (8 back, 9 forward)."""
+        self._xdotool("click", number)
+
     def double_click(self, x, y):
         self._xdotool("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, 1)
 
