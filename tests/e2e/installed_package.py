@@ -55,6 +55,8 @@ def control_problems(deb):
     missing = [name for name in QT_RUNTIME if name not in depends]
     if missing:
         problems.append(f"Depends {sorted(depends)} lacks {missing}")
+    if "qt6-wayland" not in control_field(deb, "Recommends"):
+        problems.append("Recommends lacks qt6-wayland, Qt's Wayland platform")
     return problems
 
 
