@@ -128,5 +128,25 @@ TEST_F(TreeAccessibility, TreePortraitsAreNamedAfterTheFirstLineTheyList) {
     }
 }
 
+// A window without a Load handler describes who is in view as it opens, before any event: a
+// screen reader hears the people of a family tree as the window comes up.
+TEST_F(TreeAccessibility, ATreeWindowSaysWhoIsInViewAsItOpens) {
+    for (const TreeWindow& tree : treeWindows()) {
+        SCOPED_TRACE(tree.name);
+        inTreeWindow(tree.name, [&](FormWindow& window) {
+            const QString description = window.accessibleDescription();
+            EXPECT_TRUE(description.startsWith(QStringLiteral("Zu sehen: ")))
+                << description.toStdString();
+            for (const SceneRecord& r : window.scene().controls) {
+                if (r.kind != ControlKind::Portrait || hoverCount(tree.name, r.name) == 0)
+                    continue;
+                const QString name = accessible(window.widgetOf(r.name))->text(QAccessible::Name);
+                EXPECT_TRUE(description.contains(name)) << r.name.toStdString();
+            }
+            EXPECT_FALSE(listState(window).shown);
+        });
+    }
+}
+
 } // namespace
 } // namespace fg::test
