@@ -15,7 +15,7 @@ class PortraitAccessible : public QAccessibleWidget {
 public:
     explicit PortraitAccessible(PortraitBox* portrait)
         : QAccessibleWidget(portrait, portrait->reactsTo(Event::Click) ? QAccessible::Button
-                                                                        : QAccessible::Graphic) {}
+                                                                       : QAccessible::Graphic) {}
 
     QStringList actionNames() const override {
         QStringList names;
@@ -29,14 +29,18 @@ public:
     }
 
     void doAction(const QString& action) override {
-        // The handler runs once the call that asked for it has been answered: opening a
-        // family tree waits in its window's event loop until the window is closed.
+        // A window under a modal one takes no action, as it takes no input: while a family
+        // tree is open no gallery handler runs. The handler runs once the call that asked
+        // for it has been answered (opening a family tree waits in its window's event loop
+        // until the window is closed), so the window is asked again then.
+        if (isBlocked(portrait()))
+            return;
         QPointer<PortraitBox> portrait(this->portrait());
         auto later = [portrait](auto act) {
             QMetaObject::invokeMethod(
                 portrait,
                 [portrait, act] {
-                    if (portrait)
+                    if (portrait && !isBlocked(portrait))
                         act(*portrait);
                 },
                 Qt::QueuedConnection);
@@ -51,6 +55,11 @@ public:
 
 private:
     PortraitBox* portrait() const { return static_cast<PortraitBox*>(widget()); }
+
+    static bool isBlocked(const PortraitBox* portrait) {
+        const auto* window = qobject_cast<const FormWindow*>(portrait->window());
+        return window && window->isBlockedByModal();
+    }
 };
 
 QAccessibleInterface* portraitInterface(const QString&, QObject* object) {
@@ -86,7 +95,8 @@ void announceChanges(FormWindow& window) {
                  !control.widget->accessibleName().isEmpty())
             inView << control.widget->accessibleName();
     }
-    describe(window, inView.isEmpty() ? QString() : QStringLiteral("Zu sehen: ") + inView.join(u", "));
+    describe(window,
+             inView.isEmpty() ? QString() : QStringLiteral("Zu sehen: ") + inView.join(u", "));
     if (!list)
         return;
     QStringList lines;

@@ -11,6 +11,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QTimer>
 
 namespace fg::test {
 namespace {
@@ -104,6 +106,53 @@ TEST_F(Accessibility, PressAndOpenTreeActionsRunTheHandlers) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(state(), clicked) << "the open-tree action runs the double-click alone";
     EXPECT_TRUE(reports.empty());
+}
+
+// Switch access and voice control act on a window only while it takes input: under an open
+// family tree the gallery's portraits run no handler, also one asked for just before the
+// tree opened, and open no second tree.
+TEST_F(Accessibility, AWindowUnderAFamilyTreeTakesNoAction) {
+    open();
+    ASSERT_TRUE(clickPortrait(1));
+    const GalleryState before = state();
+    auto actionsOf = [&](int number) {
+        return accessible(gallery().widgetOf(picture(number)))->actionInterface();
+    };
+    bool opened = false;
+    WhenModalShows form2(gallery(), [&](QWidget& modal) {
+        opened = true;
+        processEvents();
+        EXPECT_EQ(state(), before) << "the press asked for before Form2 opened";
+        // A second family tree that opened all the same is closed, and seen.
+        QWidget* second = nullptr;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != &gallery() && window != &modal && window->isVisible()) {
+                    second = window;
+                    window->close();
+                }
+        });
+        closer.start(5);
+        actionsOf(5)->doAction(QAccessibleActionInterface::pressAction());
+        actionsOf(3)->doAction(QAccessibleActionInterface::pressAction());
+        actionsOf(5)->doAction(openTreeActionName());
+        processEvents();
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(second, nullptr) << "a second family tree opened";
+        modal.close();
+    });
+    actionsOf(1)->doAction(openTreeActionName());
+    actionsOf(5)->doAction(QAccessibleActionInterface::pressAction());
+    processEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(reports.empty());
+
+    // Once the tree is closed the gallery acts again.
+    actionsOf(5)->doAction(QAccessibleActionInterface::pressAction());
+    processEvents();
+    EXPECT_EQ(state(), viewOf(*clickCase(5), true, state().list));
 }
 
 class TreeAccessibility : public TreeWindowTest {};
