@@ -50,11 +50,22 @@ public:
         else if (action == openTreeActionName())
             later([](PortraitBox& p) { p.raiseEvent(Event::DblClick); });
         else if (action == setFocusAction())
-            portrait->setFocus(Qt::ShortcutFocusReason);
+            focus(*portrait);
     }
 
 private:
     PortraitBox* portrait() const { return static_cast<PortraitBox*>(widget()); }
+
+    // The focus moves to the portrait and points at it, as the keyboard's does. Where no focus
+    // event comes, because the portrait has the focus already or its window is not the active
+    // one (the assistive technology's own window may be, or the desktop activates none), the
+    // portrait is pointed at here.
+    static void focus(PortraitBox& portrait) {
+        const bool hadFocus = portrait.hasFocus();
+        portrait.setFocus(Qt::ShortcutFocusReason);
+        if (hadFocus || !portrait.hasFocus())
+            portrait.raiseEvent(Event::MouseMove);
+    }
 
     static bool isBlocked(const PortraitBox* portrait) {
         const auto* window = qobject_cast<const FormWindow*>(portrait->window());

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace fg::test {
@@ -195,6 +196,32 @@ TEST_F(TreeAccessibility, ATreeWindowSaysWhoIsInViewAsItOpens) {
             EXPECT_FALSE(listState(window).shown);
         });
     }
+}
+
+// The focus action shows the portrait's lines also where no focus event comes: on the portrait
+// that holds the focus already, and in a window that is not the active one, as when the
+// assistive technology's window is active or the desktop activates no window.
+TEST_F(TreeAccessibility, TheFocusActionShowsTheLinesWhereNoFocusEventComes) {
+    inTreeWindow("Form2", [&](FormWindow& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && focused->window() == &window);
+        ASSERT_FALSE(listState(window).shown) << "the focus that came with the window";
+        accessible(focused)->actionInterface()->doAction(
+            QAccessibleActionInterface::setFocusAction());
+        const ListState own = listState(window);
+        EXPECT_TRUE(own.shown);
+        EXPECT_EQ(own.lines.value(0), accessible(focused)->text(QAccessible::Name));
+
+        QApplication::setActiveWindow(nullptr);
+        QAccessibleInterface* picture12 = accessible(window.widgetOf(picture(12)));
+        picture12->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        const ListState other = listState(window);
+        EXPECT_TRUE(other.shown);
+        EXPECT_EQ(other.lines.size(), hoverCount("Form2", picture(12)));
+        EXPECT_EQ(other.lines.value(0), picture12->text(QAccessible::Name));
+    });
 }
 
 } // namespace
