@@ -89,8 +89,8 @@ def portraits_in_view(reader, window, boxes):
     portraits that stand at no portrait's place."""
     by_box = {box: name for name, box in boxes.items()}
     found, strays = {}, []
-    for child in reader.descendants(window):
-        if reader.role(child) not in PORTRAIT_ROLES or not reader.showing(child):
+    for child in reader.descendants(window, showing_only=True):
+        if reader.role(child) not in PORTRAIT_ROLES:
             continue
         extents = reader.extents(child)
         if extents in by_box:
@@ -101,7 +101,7 @@ def portraits_in_view(reader, window, boxes):
 
 
 def info_list(reader, window):
-    lists = reader.find(window, name="Angaben", role="list")
+    lists = [c for c in reader.children(window) if c.name == "Angaben" and reader.role(c) == "list"]
     return lists[0] if len(lists) == 1 else None
 
 

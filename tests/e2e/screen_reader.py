@@ -113,10 +113,14 @@ class ScreenReader:
                 result.append(child)
         return result
 
-    def descendants(self, node):
+    def descendants(self, node, showing_only=False):
+        """Every control under node; with showing_only the showing ones, whose parents all
+        show (a hidden control hides what it holds)."""
         for child in self.children(node):
+            if showing_only and not self.showing(child):
+                continue
             yield child
-            yield from self.descendants(child)
+            yield from self.descendants(child, showing_only)
 
     def role(self, node):
         return node.getRoleName()
@@ -155,9 +159,9 @@ class ScreenReader:
 
     def find(self, node, name=None, role=None, showing=None):
         """The descendants with that name, role and showing state (None: any)."""
-        return [d for d in self.descendants(node)
+        return [d for d in self.descendants(node, showing_only=showing is True)
                 if (name is None or d.name == name) and (role is None or self.role(d) == role)
-                and (showing is None or self.showing(d) == showing)]
+                and (showing is not False or not self.showing(d))]
 
     def answers(self, app, timeout=2.0):
         """Whether the program answers a question over the bus within timeout seconds."""

@@ -9,7 +9,8 @@ YELLOW = (255, 255, 0)
 MAROON = (128, 0, 0)
 
 # Each window: its root portrait, whose name line follows "Kelvorn von " in the caption (but
-# in Form4's, which leaves out the middle name), and the gallery portrait that opens it.
+# in Form4's, which leaves out the middle name), and the gallery portrait that opens it, whose
+# click writes the root's name line but in Form6.
 TREE_WINDOWS = {
     "Form2": {
         "root": "Picture1",
@@ -98,6 +99,7 @@ TREE_WINDOWS = {
     "Form6": {
         "root": "Picture5",
         "opened_by": "Picture5",
+        "root_named_as_opener": False,
         "client": (2655, 2325, 7620, 8955),
         # Picture9 (735 x 855) shows gallery Picture56's picture, but smaller.
         "portraits": {
