@@ -190,6 +190,11 @@ class XSession:
     def click(self, x, y):
         self._xdotool("mousemove", x, y, "click", 1)
 
+    def key(self, *keys):
+        """Presses and releases keys (xdotool's names: Tab, space, Return, ctrl+Return) in
+        turn, to the window that has the keyboard's focus."""
+        self._xdotool("key", *keys)
+
     def double_click(self, x, y):
         self._xdotool("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, 1)
 
@@ -245,6 +250,11 @@ class XSession:
         geometry = window.get_geometry()
         origin = window.translate_coords(self.root, 0, 0)
         return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def focus(self, window):
+        """Gives the window the keyboard's focus, as a window manager does when it maps it."""
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.conn.flush()
 
     def send_close(self, window):
         """Asks the window to close as a window manager's close box does."""
