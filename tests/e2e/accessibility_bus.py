@@ -130,3 +130,11 @@ def leftover_processes(marker):
             words = command.replace(b"\0", b" ").decode(errors="replace").strip()
             found.append(f"{entry} {words}")
     return found
+
+
+def lasting_processes(marker, timeout=5.0):
+    """The processes holding marker that are still there after timeout seconds: processes
+    signalled a moment ago may take that long to end."""
+    if wait_until(lambda: not leftover_processes(marker), timeout):
+        return []
+    return leftover_processes(marker)

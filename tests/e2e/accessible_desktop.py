@@ -14,7 +14,7 @@ import contextlib
 import os
 
 import geometry as geo
-from accessibility_bus import AccessibilityBus, leftover_processes
+from accessibility_bus import AccessibilityBus, lasting_processes
 from desktop_session import DesktopSession
 from gallery_scene import PORTRAITS
 from screen_reader import ScreenReader
@@ -46,7 +46,7 @@ def x11_desktop(program, checks):
                 yield Desktop(x, session, bus, ScreenReader(session.bus_address), environment)
     finally:
         if marker is not None:
-            left = leftover_processes(marker)
+            left = lasting_processes(marker)
             if x is not None and x.xvfb is not None and x.xvfb.poll() is None:
                 left.append(f"{x.xvfb.pid} Xvfb")
             checks.record("no process of the session is left", left, may_stop=False)
