@@ -29,14 +29,18 @@ public:
     }
 
     void doAction(const QString& action) override {
-        // The handler runs once the call that asked for it has been answered: opening a
-        // family tree waits in its window's event loop until the window is closed.
+        // A window under a modal one takes no action, as it takes no input: while a family
+        // tree is open no gallery handler runs. The handler runs once the call that asked
+        // for it has been answered (opening a family tree waits in its window's event loop
+        // until the window is closed), so the window is asked again then.
+        if (isBlocked(portrait()))
+            return;
         QPointer<PortraitBox> portrait(this->portrait());
         auto later = [portrait](auto act) {
             QMetaObject::invokeMethod(
                 portrait,
                 [portrait, act] {
-                    if (portrait)
+                    if (portrait && !isBlocked(portrait))
                         act(*portrait);
                 },
                 Qt::QueuedConnection);
@@ -46,11 +50,27 @@ public:
         else if (action == openTreeActionName())
             later([](PortraitBox& p) { p.raiseEvent(Event::DblClick); });
         else if (action == setFocusAction())
-            portrait->setFocus(Qt::ShortcutFocusReason);
+            focus(*portrait);
     }
 
 private:
     PortraitBox* portrait() const { return static_cast<PortraitBox*>(widget()); }
+
+    // The focus moves to the portrait and points at it, as the keyboard's does. Where no focus
+    // event comes, because the portrait has the focus already or its window is not the active
+    // one (the assistive technology's own window may be, or the desktop activates none), the
+    // portrait is pointed at here.
+    static void focus(PortraitBox& portrait) {
+        const bool hadFocus = portrait.hasFocus();
+        portrait.setFocus(Qt::ShortcutFocusReason);
+        if (hadFocus || !portrait.hasFocus())
+            portrait.raiseEvent(Event::MouseMove);
+    }
+
+    static bool isBlocked(const PortraitBox* portrait) {
+        const auto* window = qobject_cast<const FormWindow*>(portrait->window());
+        return window && window->isBlockedByModal();
+    }
 };
 
 QAccessibleInterface* portraitInterface(const QString&, QObject* object) {

@@ -224,6 +224,10 @@ bool FormWindow::isShownModally() const {
     return instance_ && instance_->isShownModally();
 }
 
+bool FormWindow::isBlockedByModal() const {
+    return instance_ && !instance_->mayClose();
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The runtime knows whether a modal window stands over this one; a window blocked by it
     // cannot be closed.

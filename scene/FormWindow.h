@@ -56,8 +56,10 @@ public:
     void portraitEvent(const SceneRecord& record, Event event);
     bool reactsTo(const SceneRecord& record, Event event) const;
 
-    // Whether the window is shown modally, waiting to be closed.
+    // Whether the window is shown modally, waiting to be closed; and whether a modal window
+    // stands over it, which keeps every input from it.
     bool isShownModally() const;
+    bool isBlockedByModal() const;
 
 signals:
     // After an event of the window or one of its controls has been delivered to its handler.

@@ -178,12 +178,15 @@ ControlRef FormInstance::control(const QString& name) {
 }
 
 void FormInstance::raise(const QString& control, Event event) {
-    const EventBinding* binding = class_.find(control, event);
-    if (!binding)
-        return;
-    const Status status = binding->handler(*this);
-    if (!status.isOk())
-        runtime_.report(status.failure());
+    if (const EventBinding* binding = class_.find(control, event)) {
+        const Status status = binding->handler(*this);
+        if (!status.isOk())
+            runtime_.report(status.failure());
+    } else if (event != Event::Load) {
+        return; // nothing ran, so nothing changed
+    }
+    // A window tells assistive technology what it shows once it is loaded, with or without
+    // a Load handler, and after every handler; and its additions hear of the event.
     if (window_) {
         announceChanges(*window_);
         emit window_->eventRaised(control, event);

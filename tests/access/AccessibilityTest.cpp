@@ -11,6 +11,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 namespace fg::test {
 namespace {
@@ -106,6 +109,53 @@ TEST_F(Accessibility, PressAndOpenTreeActionsRunTheHandlers) {
     EXPECT_TRUE(reports.empty());
 }
 
+// Switch access and voice control act on a window only while it takes input: under an open
+// family tree the gallery's portraits run no handler, also one asked for just before the
+// tree opened, and open no second tree.
+TEST_F(Accessibility, AWindowUnderAFamilyTreeTakesNoAction) {
+    open();
+    ASSERT_TRUE(clickPortrait(1));
+    const GalleryState before = state();
+    auto actionsOf = [&](int number) {
+        return accessible(gallery().widgetOf(picture(number)))->actionInterface();
+    };
+    bool opened = false;
+    WhenModalShows form2(gallery(), [&](QWidget& modal) {
+        opened = true;
+        processEvents();
+        EXPECT_EQ(state(), before) << "the press asked for before Form2 opened";
+        // A second family tree that opened all the same is closed, and seen.
+        QWidget* second = nullptr;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != &gallery() && window != &modal && window->isVisible()) {
+                    second = window;
+                    window->close();
+                }
+        });
+        closer.start(5);
+        actionsOf(5)->doAction(QAccessibleActionInterface::pressAction());
+        actionsOf(3)->doAction(QAccessibleActionInterface::pressAction());
+        actionsOf(5)->doAction(openTreeActionName());
+        processEvents();
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(second, nullptr) << "a second family tree opened";
+        modal.close();
+    });
+    actionsOf(1)->doAction(openTreeActionName());
+    actionsOf(5)->doAction(QAccessibleActionInterface::pressAction());
+    processEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(reports.empty());
+
+    // Once the tree is closed the gallery acts again.
+    actionsOf(5)->doAction(QAccessibleActionInterface::pressAction());
+    processEvents();
+    EXPECT_EQ(state(), viewOf(*clickCase(5), true, state().list));
+}
+
 class TreeAccessibility : public TreeWindowTest {};
 
 TEST_F(TreeAccessibility, TreePortraitsAreNamedAfterTheFirstLineTheyList) {
@@ -126,6 +176,52 @@ TEST_F(TreeAccessibility, TreePortraitsAreNamedAfterTheFirstLineTheyList) {
             }
         });
     }
+}
+
+// A window without a Load handler describes who is in view as it opens, before any event: a
+// screen reader hears the people of a family tree as the window comes up.
+TEST_F(TreeAccessibility, ATreeWindowSaysWhoIsInViewAsItOpens) {
+    for (const TreeWindow& tree : treeWindows()) {
+        SCOPED_TRACE(tree.name);
+        inTreeWindow(tree.name, [&](FormWindow& window) {
+            const QString description = window.accessibleDescription();
+            EXPECT_TRUE(description.startsWith(QStringLiteral("Zu sehen: ")))
+                << description.toStdString();
+            for (const SceneRecord& r : window.scene().controls) {
+                if (r.kind != ControlKind::Portrait || hoverCount(tree.name, r.name) == 0)
+                    continue;
+                const QString name = accessible(window.widgetOf(r.name))->text(QAccessible::Name);
+                EXPECT_TRUE(description.contains(name)) << r.name.toStdString();
+            }
+            EXPECT_FALSE(listState(window).shown);
+        });
+    }
+}
+
+// The focus action shows the portrait's lines also where no focus event comes: on the portrait
+// that holds the focus already, and in a window that is not the active one, as when the
+// assistive technology's window is active or the desktop activates no window.
+TEST_F(TreeAccessibility, TheFocusActionShowsTheLinesWhereNoFocusEventComes) {
+    inTreeWindow("Form2", [&](FormWindow& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && focused->window() == &window);
+        ASSERT_FALSE(listState(window).shown) << "the focus that came with the window";
+        accessible(focused)->actionInterface()->doAction(
+            QAccessibleActionInterface::setFocusAction());
+        const ListState own = listState(window);
+        EXPECT_TRUE(own.shown);
+        EXPECT_EQ(own.lines.value(0), accessible(focused)->text(QAccessible::Name));
+
+        QApplication::setActiveWindow(nullptr);
+        QAccessibleInterface* picture12 = accessible(window.widgetOf(picture(12)));
+        picture12->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        const ListState other = listState(window);
+        EXPECT_TRUE(other.shown);
+        EXPECT_EQ(other.lines.size(), hoverCount("Form2", picture(12)));
+        EXPECT_EQ(other.lines.value(0), picture12->text(QAccessible::Name));
+    });
 }
 
 } // namespace

@@ -13,6 +13,8 @@ import shutil
 import subprocess
 import tempfile
 
+from xsession import die_with_driver
+
 
 class DesktopSession:
     def __init__(self):
@@ -43,7 +45,7 @@ class DesktopSession:
             ["dbus-daemon", "--session", "--nofork", "--nopidfile",
              f"--address=unix:path={self.runtime}/bus", "--print-address=1"],
             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            start_new_session=True, preexec_fn=die_with_driver)
         if not select.select([self.bus.stdout], [], [], 10)[0]:
             raise RuntimeError("the D-Bus session bus did not report its address")
         self.bus_address = self.bus.stdout.readline().decode().strip()

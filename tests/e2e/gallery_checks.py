@@ -68,9 +68,11 @@ class GalleryScreen:
         for name in portraits:
             self.looks.setdefault(name, pixels.crop(image, portrait_box(name)))
 
-    def view_problems(self, image, portraits, lines, list_shown, list_text=True):
+    def view_problems(self, image, portraits, lines, list_shown, list_text=True, framed=None):
         """Everything in which image differs from the gallery showing these portraits and lines
-        (besides Line107 and Line108) with the info list shown or hidden, by kind."""
+        (besides Line107 and Line108) with the info list shown or hidden, by kind. framed
+        maps a portrait that wears the focus frame to the frame's width in pixels: only its
+        inside must look as before."""
         shown_boxes = [portrait_box(p) for p in portraits]
         problems = {"portraits": [], "lines": [], "nothing else": [], "info list": []}
 
@@ -82,6 +84,10 @@ class GalleryScreen:
                     problems["portraits"].append(f"{name} not shown")
                     continue
             look = self.looks.get(name)
+            ring = (framed or {}).get(name, 0)
+            if ring:
+                region = pixels.crop(region, geo.inset((0, 0, *region.size), ring))
+                look = look and pixels.crop(look, geo.inset((0, 0, *look.size), ring))
             if look is not None and not pixels.same(region, look):
                 problems["portraits"].append(f"{name} looks different than before")
 

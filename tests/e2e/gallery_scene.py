@@ -235,3 +235,12 @@ FAMILY_VIEWS = {
                        "22, 23, 24, 25, 48, 49, 50, 61, 66, 67, 68, 106", name=False),
     "Picture34": _view("35, 36, 34, 17, 33", "58, 57, 59, 60, 62, 63, 64, 65"),
 }
+
+# Portraits without a Click handler, which react to no click; the reveal clicks that write no
+# name; and the name-only clicks, which change the list alone.
+NO_CLICK = _numbers("Picture", "26, 27, 28, 29, 39, 40, 47, 48, 49")
+NO_NAME = _numbers("Picture", "30, 37, 38")
+NAME_ONLY = _numbers("Picture", "2, 7, 50, 51")
+
+# The one name text that two gallery clicks write.
+SAME_NAME = ("Picture17", "Picture22")

@@ -2,7 +2,7 @@
 
 import geometry as geo
 import pixels
-from tree_windows import PORTRAIT_SIZE, TREE_WINDOWS
+from tree_windows import OTHER_SIZES, PORTRAIT_SIZE, TREE_WINDOWS
 
 
 def origin(form):
@@ -11,7 +11,7 @@ def origin(form):
 
 def portrait_box(form, name):
     left, top = TREE_WINDOWS[form]["portraits"][name][0]
-    return geo.screen_box(origin(form), left, top, *PORTRAIT_SIZE)
+    return geo.screen_box(origin(form), left, top, *OTHER_SIZES.get((form, name), PORTRAIT_SIZE))
 
 
 def list_box(form):

@@ -2,13 +2,18 @@
 
 # Every portrait of these windows is 800 x 900 twips but Form6's Picture9.
 PORTRAIT_SIZE = (800, 900)
+OTHER_SIZES = {("Form6", "Picture9"): (735, 855)}
 
 WHITE = (255, 255, 255)
 YELLOW = (255, 255, 0)
 MAROON = (128, 0, 0)
 
+# Each window: its root portrait, whose name line follows "Kelvorn von " in the caption (but
+# in Form4's, which leaves out the middle name), and the gallery portrait that opens it, whose
+# click writes the root's name line but in Form6.
 TREE_WINDOWS = {
     "Form2": {
+        "root": "Picture1",
         "opened_by": "Picture1",
         "client": (3450, 2130, 7305, 7335),
         # Each portrait's (left, top), and the gallery portrait that shows the same picture in
@@ -42,6 +47,7 @@ TREE_WINDOWS = {
         "list_text_colour": YELLOW,
     },
     "Form3": {
+        "root": "Picture17",
         "opened_by": "Picture17",
         "client": (3255, 2325, 6165, 6975),
         "portraits": {
@@ -58,6 +64,7 @@ TREE_WINDOWS = {
         },
     },
     "Form4": {
+        "root": "Picture8",
         "opened_by": "Picture8",
         "client": (3450, 2325, 6090, 5970),
         "portraits": {
@@ -77,6 +84,7 @@ TREE_WINDOWS = {
         },
     },
     "Form5": {
+        "root": "Picture2",
         "opened_by": "Picture6",
         "client": (4455, 2085, 5490, 5235),
         "portraits": {
@@ -89,12 +97,21 @@ TREE_WINDOWS = {
         "lines": {},  # all in the platform's window-text colour
     },
     "Form6": {
+        "root": "Picture5",
         "opened_by": "Picture5",
+        "root_named_as_opener": False,
         "client": (2655, 2325, 7620, 8955),
-        # Only the portraits that have a gallery twin; Picture9 (735 x 855) has none.
+        # Picture9 (735 x 855) shows gallery Picture56's picture, but smaller.
         "portraits": {
-            "Picture8": ((4320, 7440), "Picture54"), "Picture5": ((3840, 4920), "Picture5"),
-            "Picture13": ((3480, 6360), "Picture13"), "Picture14": ((4320, 6360), "Picture14"),
+            "Picture9": ((5280, 7440), None), "Picture8": ((4320, 7440), "Picture54"),
+            "Picture7": ((5520, 480), None), "Picture6": ((4560, 480), None),
+            "Picture4": ((3480, 480), None), "Picture3": ((2520, 480), None),
+            "Picture2": ((1560, 480), None), "Picture1": ((600, 480), None),
+            "Picture5": ((3840, 4920), "Picture5"), "Picture13": ((3480, 6360), "Picture13"),
+            "Picture14": ((4320, 6360), "Picture14"), "Picture15": ((5400, 3360), None),
+            "Picture16": ((1320, 3360), None), "Picture18": ((1080, 1920), None),
+            "Picture19": ((2760, 1920), None), "Picture20": ((4080, 1920), None),
+            "Picture21": ((5520, 1920), None),
         },
         "lines": {},  # all in the platform's window-text colour
     },

@@ -37,14 +37,14 @@ def wait_until(condition, timeout, interval=0.02):
         time.sleep(interval)
 
 
-def _die_with_driver():
+def die_with_driver():
     """In the child before exec: the kernel ends it when the driver ends, also when the driver
     is killed and cannot clean up."""
     PR_SET_PDEATHSIG = 1
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
-def _stop_group(process, grace=3.0):
+def stop_group(process, grace=3.0):
     """Ends a process started in its own session, and its children, and reaps it."""
     if process is None or process.poll() is not None:
         return
@@ -91,7 +91,7 @@ class XSession:
                  f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                start_new_session=True, preexec_fn=_die_with_driver)
+                start_new_session=True, preexec_fn=die_with_driver)
             os.close(write_end)
             write_end = None
             number = b""
@@ -133,7 +133,7 @@ class XSession:
         self._log = tempfile.TemporaryFile()
         self.app = subprocess.Popen([*wrapper, self.program], env=env, stdin=subprocess.DEVNULL,
                                     stdout=self._log, stderr=subprocess.STDOUT,
-                                    start_new_session=True, preexec_fn=_die_with_driver)
+                                    start_new_session=True, preexec_fn=die_with_driver)
 
     def program_output(self):
         if self._log is None:
@@ -165,14 +165,14 @@ class XSession:
         return self.app is not None and self.app.poll() is None
 
     def close(self):
-        _stop_group(self.app)
+        stop_group(self.app)
         if self.conn is not None:
             try:
                 self.conn.close()
             except Exception:
                 pass
             self.conn = None
-        _stop_group(self.xvfb)
+        stop_group(self.xvfb)
         if self._log is not None:
             self._log.close()
             self._log = None
@@ -190,9 +190,10 @@ class XSession:
     def click(self, x, y):
         self._xdotool("mousemove", x, y, "click", 1)
 
-    def key(self, keys):
-        """Presses keys as xdotool names them ("alt+Left", "BackSpace")."""
-        self._xdotool("key", keys)
+    def key(self, *keys):
+        """Presses and releases keys (xdotool's names: Tab, space, Return, ctrl+Return,
+        alt+Left, BackSpace) in turn, to the window that has the keyboard's focus."""
+        self._xdotool("key", *keys)
 
     def button(self, number):
         """Presses and releases a mouse button where the pointer is (8 back, 9 forward)."""
@@ -253,6 +254,11 @@ class XSession:
         geometry = window.get_geometry()
         origin = window.translate_coords(self.root, 0, 0)
         return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def focus(self, window):
+        """Gives the window the keyboard's focus, as a window manager does when it maps it."""
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.conn.flush()
 
     def send_close(self, window):
         """Asks the window to close as a window manager's close box does."""
