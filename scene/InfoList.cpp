@@ -67,4 +67,17 @@ InfoList::InfoList(const SceneRecord& record, QWidget* parent) : QListWidget(par
     setGeometry(0, 0, toPixels(record.width), toPixels(record.height));
 }
 
+// An item view lays its rows out in a pass of its own after the next paint, which then paints
+// the list a second time. The list lays them out at once instead, so that a handler's Clear
+// and AddItems reach the screen in one paint.
+void InfoList::reset() {
+    QListWidget::reset();
+    executeDelayedItemsLayout();
+}
+
+void InfoList::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QListWidget::rowsInserted(parent, start, end);
+    executeDelayedItemsLayout();
+}
+
 } // namespace fg

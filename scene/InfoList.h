@@ -16,6 +16,11 @@ public:
     static constexpr int kRowHeight = 13;
 
     InfoList(const SceneRecord& record, QWidget* parent);
+
+    void reset() override;
+
+protected:
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 };
 
 } // namespace fg
