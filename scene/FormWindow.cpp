@@ -131,10 +131,17 @@ void FormWindow::setControlVisible(const SceneRecord& record, bool visible) {
     if (loaded.visible == visible)
         return;
     loaded.visible = visible;
-    if (record.container == 0)
-        update();
-    else
-        controls_[std::size_t(record.container - 1)].widget->update();
+    // Only the line's own pixels are painted again, not the whole window or portrait.
+    const QRect pixels = QRect(QPoint(toPixels(record.x1), toPixels(record.y1)),
+                               QPoint(toPixels(record.x2), toPixels(record.y2)))
+                             .normalized();
+    if (record.container == 0) {
+        update(pixels);
+    } else {
+        auto* holder =
+            static_cast<PortraitBox*>(controls_[std::size_t(record.container - 1)].widget);
+        holder->update(pixels.translated(holder->clientArea().topLeft()));
+    }
 }
 
 bool FormWindow::isControlVisible(const QString& name) const {
