@@ -173,7 +173,18 @@ void FormWindow::paintLines(QPainter& painter, int container) const {
     }
 }
 
+void FormWindow::prepareText() const {
+    for (const LoadedControl& loaded : controls_)
+        if (auto* list = qobject_cast<const InfoList*>(loaded.widget))
+            list->prepareText();
+}
+
 void FormWindow::paintEvent(QPaintEvent* event) {
+    // Loading the fonts would hold up the first frame by several milliseconds, and leaving it
+    // to the first line that a list shows would hold up that click or hover: it is done as
+    // soon as the first frame is out.
+    if (!std::exchange(painted_, true))
+        QMetaObject::invokeMethod(this, &FormWindow::prepareText, Qt::QueuedConnection);
     QPainter painter(this);
     painter.setClipRegion(event->region());
     // Back layer: BackColor, then the background picture at its own size from the top-left.

@@ -62,6 +62,7 @@ protected:
 private:
     void build();
     void applyFrame();
+    void prepareText() const;
     bool overBareClientArea(const QPoint& position) const;
 
     void raise(const QString& control, Event event);
@@ -71,6 +72,7 @@ private:
     std::vector<LoadedControl> controls_; // by control index - 1
     pictures::SharedImage background_;
     ClickTracker click_;
+    bool painted_ = false; // the first frame is out
 };
 
 } // namespace fg

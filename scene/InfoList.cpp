@@ -67,6 +67,14 @@ InfoList::InfoList(const SceneRecord& record, QWidget* parent) : QListWidget(par
     setGeometry(0, 0, toPixels(record.width), toPixels(record.height));
 }
 
+void InfoList::prepareText() const {
+    QImage scratch(64, kRowHeight, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(font());
+    painter.drawText(scratch.rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Kelvorn * 0123456789 geb. gest. ÄÖÜäöüß,.-()"));
+}
+
 // An item view lays its rows out in a pass of its own after the next paint, which then paints
 // the list a second time. The list lays them out at once instead, so that a handler's Clear
 // and AddItems reach the screen in one paint.
