@@ -187,10 +187,17 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         QMetaObject::invokeMethod(this, &FormWindow::prepareText, Qt::QueuedConnection);
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    // Back layer: BackColor, then the background picture at its own size from the top-left.
-    painter.fillRect(rect(), toQColor(scene_.window.backColor, palette()));
-    if (background_)
+    // Back layer: the background picture at its own size from the top-left, and BackColor
+    // where the window reaches beyond it (filling beneath the picture would paint the
+    // window twice).
+    QRegion uncovered(rect());
+    if (background_) {
         painter.drawImage(QPoint(0, 0), *background_);
+        uncovered -= QRect(QPoint(0, 0), background_->size());
+    }
+    const QColor backColor = toQColor(scene_.window.backColor, palette());
+    for (const QRect& part : uncovered)
+        painter.fillRect(part, backColor);
     // Middle layer: the visible lines. The portraits and the list are child widgets in front.
     paintLines(painter, 0);
 }
