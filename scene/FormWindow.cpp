@@ -70,13 +70,20 @@ void FormWindow::applyFrame() {
                                  [&](const QByteArray& r) { return cache.decode(r); });
 }
 
+const SceneRecord* FormWindow::record(const QString& name) const {
+    return byName_.value(name, nullptr);
+}
+
 void FormWindow::build() {
     controls_.resize(scene_.controls.size());
+    byName_.reserve(qsizetype(scene_.controls.size()));
     QWidget* previousInTabOrder = nullptr;
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const SceneRecord& record : scene_.controls) {
         LoadedControl& loaded = controls_[std::size_t(record.index - 1)];
         loaded.record = &record;
+        if (!byName_.contains(record.name)) // as the scene finds them: the first of a name
+            byName_.insert(record.name, &record);
         loaded.visible = record.visible;
         if (record.kind == ControlKind::Line)
             continue;

@@ -9,6 +9,7 @@
 #include "scene/FormsRuntime.h"
 #include "scene/Scene.h"
 
+#include <QHash>
 #include <QWidget>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     void unload();
 
     const Scene& scene() const { return scene_; }
-    const SceneRecord* record(const QString& name) const { return scene_.find(name); }
+    const SceneRecord* record(const QString& name) const;
 
     void setControlVisible(const SceneRecord& record, bool visible);
     bool isControlVisible(const QString& name) const;
@@ -70,6 +71,9 @@ private:
     FormInstance* instance_; // null once unloaded
     Scene scene_;
     std::vector<LoadedControl> controls_; // by control index - 1
+    // Every operation of a handler looks its control up by name: a click in the gallery
+    // hides and shows some 180 of them.
+    QHash<QString, const SceneRecord*> byName_;
     pictures::SharedImage background_;
     ClickTracker click_;
     bool painted_ = false; // the first frame is out
