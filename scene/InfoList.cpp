@@ -13,8 +13,11 @@ namespace {
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), InfoList::kRowHeight};
+    // The list gives each row its whole width and shows no horizontal scroll bar, so a row
+    // asks for no width of its own: measuring its text would lay the text out once more at
+    // every line that a handler adds.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {1, InfoList::kRowHeight};
     }
     // No focus frame: styles such as Fusion draw it as a tinted fill over the whole row, so
     // that the list no longer shows its BackColor once it has the keyboard focus.
