@@ -181,6 +181,8 @@ void FormWindow::paintLines(QPainter& painter, int container) const {
 }
 
 void FormWindow::prepareText() const {
+    // The first frame is on the screen before the fonts take the processor.
+    waitForDisplay();
     for (const LoadedControl& loaded : controls_)
         if (auto* list = qobject_cast<const InfoList*>(loaded.widget))
             list->prepareText();
