@@ -1,9 +1,10 @@
 // One paint per event: a reveal click in the gallery repaints the window once, a hover over
 // a tree portrait paints the info list once, not once per line, and a move over the
 // background while the list is hidden paints nothing. What such a partial paint leaves in the
-// window is what painting it whole shows.
+// window is what painting it whole shows, and no click or hover decodes a picture.
 #include "TreeWindowTest.h"
 #include "app/ProjectDescription.h"
+#include "pictures/PictureCache.h"
 #include "scene/InfoList.h"
 
 #include <QAbstractScrollArea>
@@ -82,6 +83,7 @@ TEST_F(PaintCount, RevealClickRepaintsTheGalleryOnce) {
     FormWindow& gallery = start(app::projectDescription());
     settle();
     PaintCounter paints(gallery);
+    const int decodes = pictures::PictureCache::instance().decodeCount();
     // The first click, the one after a background click and a click on another family.
     const struct {
         const char* what;
@@ -101,6 +103,7 @@ TEST_F(PaintCount, RevealClickRepaintsTheGalleryOnce) {
         EXPECT_EQ(paints.repeated(), "");
         EXPECT_TRUE(paintedAsWhole(gallery));
     }
+    EXPECT_EQ(pictures::PictureCache::instance().decodeCount(), decodes);
 }
 
 TEST_F(PaintCount, HoverPaintsTheListOnceAndAHiddenListNothing) {
@@ -109,6 +112,7 @@ TEST_F(PaintCount, HoverPaintsTheListOnceAndAHiddenListNothing) {
         inTreeWindow(tree, [](FormWindow& window) {
             settle();
             PaintCounter paints(window);
+            const int decodes = pictures::PictureCache::instance().decodeCount();
             const QPoint background = backgroundPoint(window);
             moveTo(window, background);
             settle();
@@ -133,6 +137,7 @@ TEST_F(PaintCount, HoverPaintsTheListOnceAndAHiddenListNothing) {
                 EXPECT_EQ(paints.repeated(), "");
                 EXPECT_TRUE(paintedAsWhole(window));
             }
+            EXPECT_EQ(pictures::PictureCache::instance().decodeCount(), decodes);
         });
     }
 }
