@@ -1,9 +1,9 @@
 #include "pictures/PictureCache.h"
 
+#include "pictures/JpegDecoder.h"
 #include "pictures/PictureRecord.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -14,10 +14,12 @@ QImage decodeFile(QByteArrayView file) {
     const auto format = formatOf(file);
     if (!format)
         throw PictureError("the image file is neither JPEG, GIF nor an icon");
-    const char* name = *format == ImageFormat::Jpeg  ? "jpeg"
-                       : *format == ImageFormat::Gif ? "gif"
-                                                     : "ico";
-    QByteArray bytes = file.toByteArray();
+    // Photographs are opaque and drawn often: they are decoded in the screen's own format.
+    if (*format == ImageFormat::Jpeg)
+        return decodeJpeg(file);
+    const char* name = *format == ImageFormat::Gif ? "gif" : "ico";
+    // The reader reads the record's own bytes; they outlive it.
+    QByteArray bytes = QByteArray::fromRawData(file.data(), file.size());
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         throw PictureError("the image file cannot be read");
@@ -27,14 +29,9 @@ QImage decodeFile(QByteArrayView file) {
     if (image.isNull())
         throw PictureError("the " + std::string(name) +
                            " file fails to decode: " + reader.errorString().toStdString());
-    // Photographs are opaque and drawn often: keep them in the screen's own format.
     if (*format != ImageFormat::Icon)
         image = std::move(image).convertToFormat(QImage::Format_RGB32);
     return image;
-}
-
-QByteArray contentKey(QByteArrayView file) {
-    return QCryptographicHash::hash(file, QCryptographicHash::Sha256);
 }
 
 } // namespace
@@ -44,20 +41,21 @@ PictureCache& PictureCache::instance() {
     return cache;
 }
 
-SharedImage PictureCache::decode(QByteArrayView record) {
-    const QByteArrayView file = imageFileOf(record);
-    const QByteArray key = contentKey(file);
-    if (auto held = images_.value(key).lock())
+SharedImage PictureCache::decode(const QByteArray& record) {
+    // Equal records hold equal files: the header says no more than the file's length.
+    if (auto held = images_.value(record).lock())
         return held;
-    auto image = std::make_shared<const QImage>(decodeFile(file));
+    auto image = std::make_shared<const QImage>(decodeFile(imageFileOf(record)));
     ++decodes_;
-    images_.insert(key, image);
+    // Entries of images that nobody holds any more go now, with their share of the records.
+    images_.removeIf([](const auto& entry) { return entry.value().expired(); });
+    images_.insert(record, image);
     return image;
 }
 
-QIcon PictureCache::icon(QByteArrayView record) {
-    const QByteArray key = contentKey(imageFileOf(record));
-    if (const auto held = icons_.constFind(key); held != icons_.cend())
+QIcon PictureCache::icon(const QByteArray& record) {
+    imageFileOf(record); // a damaged record is refused before anything else
+    if (const auto held = icons_.constFind(record); held != icons_.cend())
         return *held;
     const SharedImage image = decode(record);
     QIcon icon;
@@ -66,7 +64,7 @@ QIcon PictureCache::icon(QByteArrayView record) {
     for (const int size : {16, 24, 48, 64, 96, 128})
         icon.addPixmap(QPixmap::fromImage(
             image->scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    icons_.insert(key, icon);
+    icons_.insert(record, icon);
     return icon;
 }
 

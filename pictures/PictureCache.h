@@ -1,7 +1,9 @@
 #pragma once
 // Decoded pictures, each distinct image file held once: portraits of any loaded window that
 // show the same image share its decoded pixels. An image lives as long as some holder keeps
-// it; a window loaded again after all its holders are gone decodes again.
+// it; a window loaded again after all its holders are gone decodes again. Images are told
+// apart by their records' bytes, which the cache shares with the scene that holds them
+// rather than hashing or copying them.
 
 #include <QByteArray>
 #include <QHash>
@@ -19,13 +21,13 @@ public:
 
     // Decodes the image file of a picture record by its leading bytes. Throws PictureError
     // for a record that is not well formed, an unknown format or a file that fails to decode.
-    SharedImage decode(QByteArrayView record);
+    SharedImage decode(const QByteArray& record);
 
     // The window icon from an icon's picture record, with crisp copies at the usual sizes.
     // Each icon is made once and held until forgetIcons(), at the end of the run: every load
     // of a window shows the same icon, so the platform's caches of its pixmaps do not grow
     // with each load.
-    QIcon icon(QByteArrayView record);
+    QIcon icon(const QByteArray& record);
 
     int decodeCount() const { return decodes_; } // how many files were decoded so far
 

@@ -71,14 +71,21 @@ void FormWindow::applyFrame() {
                                  [&](const QByteArray& r) { return cache.decode(r); });
 }
 
+const SceneRecord* FormWindow::record(const QString& name) const {
+    return byName_.value(name, nullptr);
+}
+
 void FormWindow::build() {
     auto* keyboard = new KeyboardAccess(*this);
     controls_.resize(scene_.controls.size());
+    byName_.reserve(qsizetype(scene_.controls.size()));
     QWidget* previousInTabOrder = nullptr;
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const SceneRecord& record : scene_.controls) {
         LoadedControl& loaded = controls_[std::size_t(record.index - 1)];
         loaded.record = &record;
+        if (!byName_.contains(record.name)) // as the scene finds them: the first of a name
+            byName_.insert(record.name, &record);
         loaded.visible = record.visible;
         if (record.kind == ControlKind::Line)
             continue;
@@ -138,10 +145,17 @@ void FormWindow::setControlVisible(const SceneRecord& record, bool visible) {
     if (loaded.visible == visible)
         return;
     loaded.visible = visible;
-    if (record.container == 0)
-        update();
-    else
-        controls_[std::size_t(record.container - 1)].widget->update();
+    // Only the line's own pixels are painted again, not the whole window or portrait.
+    const QRect pixels = QRect(QPoint(toPixels(record.x1), toPixels(record.y1)),
+                               QPoint(toPixels(record.x2), toPixels(record.y2)))
+                             .normalized();
+    if (record.container == 0) {
+        update(pixels);
+    } else {
+        auto* holder =
+            static_cast<PortraitBox*>(controls_[std::size_t(record.container - 1)].widget);
+        holder->update(pixels.translated(holder->clientArea().topLeft()));
+    }
 }
 
 bool FormWindow::isControlVisible(const QString& name) const {
@@ -173,13 +187,33 @@ void FormWindow::paintLines(QPainter& painter, int container) const {
     }
 }
 
+void FormWindow::prepareText() const {
+    // The first frame is on the screen before the fonts take the processor.
+    waitForDisplay();
+    for (const LoadedControl& loaded : controls_)
+        if (auto* list = qobject_cast<const InfoList*>(loaded.widget))
+            list->prepareText();
+}
+
 void FormWindow::paintEvent(QPaintEvent* event) {
+    // Loading the fonts would hold up the first frame by several milliseconds, and leaving it
+    // to the first line that a list shows would hold up that click or hover: it is done as
+    // soon as the first frame is out.
+    if (!std::exchange(painted_, true))
+        QMetaObject::invokeMethod(this, &FormWindow::prepareText, Qt::QueuedConnection);
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    // Back layer: BackColor, then the background picture at its own size from the top-left.
-    painter.fillRect(rect(), toQColor(scene_.window.backColor, palette()));
-    if (background_)
+    // Back layer: the background picture at its own size from the top-left, and BackColor
+    // where the window reaches beyond it (filling beneath the picture would paint the
+    // window twice).
+    QRegion uncovered(rect());
+    if (background_) {
         painter.drawImage(QPoint(0, 0), *background_);
+        uncovered -= QRect(QPoint(0, 0), background_->size());
+    }
+    const QColor backColor = toQColor(scene_.window.backColor, palette());
+    for (const QRect& part : uncovered)
+        painter.fillRect(part, backColor);
     // Middle layer: the visible lines. The portraits and the list are child widgets in front.
     paintLines(painter, 0);
 }

@@ -9,6 +9,7 @@
 #include "scene/FormsRuntime.h"
 #include "scene/Scene.h"
 
+#include <QHash>
 #include <QWidget>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     void unload();
 
     const Scene& scene() const { return scene_; }
-    const SceneRecord* record(const QString& name) const { return scene_.find(name); }
+    const SceneRecord* record(const QString& name) const;
 
     const std::vector<LoadedControl>& loadedControls() const { return controls_; }
 
@@ -76,6 +77,7 @@ protected:
 private:
     void build();
     void applyFrame();
+    void prepareText() const;
     bool overBareClientArea(const QPoint& position) const;
 
     void raise(const QString& control, Event event);
@@ -83,8 +85,12 @@ private:
     FormInstance* instance_; // null once unloaded
     Scene scene_;
     std::vector<LoadedControl> controls_; // by control index - 1
+    // Every operation of a handler looks its control up by name: a click in the gallery
+    // hides and shows some 180 of them.
+    QHash<QString, const SceneRecord*> byName_;
     pictures::SharedImage background_;
     ClickTracker click_;
+    bool painted_ = false; // the first frame is out
 };
 
 } // namespace fg

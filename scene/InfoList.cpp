@@ -4,9 +4,12 @@
 #include "scene/Edges.h"
 #include "scene/Twips.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QtMath>
 
 namespace fg {
 namespace {
@@ -15,16 +18,44 @@ namespace {
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), InfoList::kRowHeight};
+    // The list gives each row its whole width and shows no horizontal scroll bar, so a row
+    // asks for no width of its own: measuring its text would lay the text out once more at
+    // every line that a handler adds.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {1, InfoList::kRowHeight};
     }
-    // No focus frame: styles such as Fusion draw it as a tinted fill over the whole row, so
-    // that the list no longer shows its BackColor once it has the keyboard focus.
+    // A row as the style draws an item view's plain text row, without its focus frame
+    // (styles such as Fusion draw it as a tinted fill over the whole row, so that the list
+    // would no longer show its BackColor once it has the keyboard focus), and with the text
+    // laid out once: the style lays it out three times (to size, to elide and to draw),
+    // which made up most of a hover's work.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyleOptionViewItem plain(option);
-        plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
+        QStyleOptionViewItem row(option);
+        initStyleOption(&row, index);
+        if (row.text.isEmpty())
+            return;
+        QPalette::ColorGroup group =
+            (row.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(row.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        // The style's text box: as high as the text's line, rounded up, and centred in the
+        // row by whole pixels; the line centred in the box; a margin on the left.
+        const QFontMetricsF metrics(row.font);
+        const qreal lineHeight = metrics.ascent() + metrics.descent();
+        const int box = qCeil(lineHeight);
+        const int boxTop = row.rect.top() + (row.rect.height() - box) / 2;
+        const QStyle* style = row.widget ? row.widget->style() : QApplication::style();
+        const int margin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+        painter->save();
+        painter->setClipRect(row.rect);
+        painter->setFont(row.font);
+        painter->setPen(row.palette.color(group, QPalette::Text));
+        painter->drawText(
+            QPointF(row.rect.left() + margin, boxTop + (box - lineHeight) / 2 + metrics.ascent()),
+            row.text);
+        painter->restore();
     }
 };
 
@@ -77,6 +108,35 @@ bool InfoList::event(QEvent* event) {
     QPainter painter(this);
     drawSunkenEdge(painter, rect(), palette());
     return true;
+}
+
+void InfoList::prepareText() const {
+    // Every glyph that the family's texts use, so that none is drawn for the first time
+    // while a hover waits for it.
+    static const QString sample = [] {
+        QString text;
+        for (char16_t c = u' '; c <= u'~'; ++c)
+            text += QChar(c);
+        return text + QStringLiteral("ÄÖÜäöüß");
+    }();
+    QImage scratch(QFontMetrics(font()).horizontalAdvance(sample) + 1, kRowHeight,
+                   QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(font());
+    painter.drawText(scratch.rect(), Qt::AlignLeft | Qt::AlignVCenter, sample);
+}
+
+// An item view lays its rows out in a pass of its own after the next paint, which then paints
+// the list a second time. The list lays them out at once instead, so that a handler's Clear
+// and AddItems reach the screen in one paint.
+void InfoList::reset() {
+    QListWidget::reset();
+    executeDelayedItemsLayout();
+}
+
+void InfoList::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QListWidget::rowsInserted(parent, start, end);
+    executeDelayedItemsLayout();
 }
 
 } // namespace fg

@@ -17,8 +17,15 @@ public:
 
     InfoList(const SceneRecord& record, QWidget* parent);
 
+    // Draws text in the list's font off the screen, so that the fonts are found and loaded
+    // and the glyphs drawn before the list shows its first line.
+    void prepareText() const;
+
+    void reset() override;
+
 protected:
     bool event(QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 };
 
 } // namespace fg

@@ -8,6 +8,11 @@
 namespace fg {
 namespace {
 
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const auto cookie = xcb_intern_atom(connection, 0, std::uint16_t(strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
@@ -21,10 +26,9 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 // On X11 a window stays off the taskbar by the _NET_WM_STATE_SKIP_TASKBAR state, set before
 // the window is first mapped.
 void skipTaskbar(QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
@@ -36,6 +40,12 @@ void skipTaskbar(QWidget& window) {
 }
 
 } // namespace
+
+void waitForDisplay() {
+    // A request with a reply: the server answers it after everything sent before it.
+    if (xcb_connection_t* connection = x11Connection())
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
 
 void applyWindowFrame(QWidget& window, BorderStyle style, bool showInTaskbar, const QRect& client) {
     switch (style) {
