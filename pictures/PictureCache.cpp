@@ -1,6 +1,5 @@
 #include "pictures/PictureCache.h"
 
-#include "pictures/JpegDecoder.h"
 #include "pictures/PictureRecord.h"
 
 #include <QBuffer>
@@ -10,14 +9,14 @@
 namespace fg::pictures {
 namespace {
 
+// Image decoding is Qt's: its image-format plugins read JPEG, GIF and icon files.
 QImage decodeFile(QByteArrayView file) {
     const auto format = formatOf(file);
     if (!format)
         throw PictureError("the image file is neither JPEG, GIF nor an icon");
-    // Photographs are opaque and drawn often: they are decoded in the screen's own format.
-    if (*format == ImageFormat::Jpeg)
-        return decodeJpeg(file);
-    const char* name = *format == ImageFormat::Gif ? "gif" : "ico";
+    const char* name = *format == ImageFormat::Jpeg  ? "jpeg"
+                       : *format == ImageFormat::Gif ? "gif"
+                                                     : "ico";
     // The reader reads the record's own bytes; they outlive it.
     QByteArray bytes = QByteArray::fromRawData(file.data(), file.size());
     QBuffer buffer(&bytes);
@@ -29,6 +28,8 @@ QImage decodeFile(QByteArrayView file) {
     if (image.isNull())
         throw PictureError("the " + std::string(name) +
                            " file fails to decode: " + reader.errorString().toStdString());
+    // Photographs are opaque and drawn often: they are kept in the screen's own format (the
+    // JPEG reader already gives colour files in it, so this converts only the GIF).
     if (*format != ImageFormat::Icon)
         image = std::move(image).convertToFormat(QImage::Format_RGB32);
     return image;
