@@ -52,6 +52,27 @@ def x11_desktop(program, checks):
             checks.record("no process of the session is left", left, may_stop=False)
 
 
+def main_on_x11_desktop(description, drive, timeout):
+    """The main of a test that drives the program on an X11 desktop with a screen reader on:
+    its --program argument, the desktop around it, drive(checks, desktop).run(), and the
+    program's output where a check failed; the exit status."""
+    import argparse
+
+    import checks as test
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True, help="the built familiengalerie")
+    args = parser.parse_args()
+
+    def body(checks):
+        with x11_desktop(args.program, checks) as desktop:
+            try:
+                drive(checks, desktop).run()
+            finally:
+                if checks.failed:
+                    print("program output:\n" + desktop.x.program_output().strip())
+    return test.run(body, timeout)
+
+
 def sanitizer_options():
     """The sanitizers' settings of the build under test, which the program keeps in the
     desktop's environment."""

@@ -47,6 +47,15 @@ class Checks:
         print(f"note {text}", flush=True)
 
 
+def expect_gallery_close_ends_program(checks, x, timeout):
+    """Closes the gallery as a window manager does: the program must end with status 0."""
+    from gallery_scene import GALLERY_CAPTION
+    x.send_close(x.find_window(GALLERY_CAPTION))
+    status = x.wait_for_exit(timeout)
+    checks.expect("closing the gallery ends the program with status 0", status == 0,
+                  f"exit status {status}")
+
+
 def run(body, timeout):
     """Runs body(checks) within timeout seconds and prints the totals; the exit status."""
     def out_of_time(*_):

@@ -16,7 +16,6 @@ that no process of the session is left.
 Usage: screen_reader_walk.py --program PATH/familiengalerie
 """
 
-import argparse
 import os
 import sys
 
@@ -25,8 +24,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import checks as test  # noqa: E402
 import geometry as geo  # noqa: E402
-from accessible_desktop import (gallery_boxes, info_list, read_view, start_program,  # noqa: E402
-                                tree_boxes, view_problems, window_origin, x11_desktop)
+from accessible_desktop import (gallery_boxes, info_list, main_on_x11_desktop,  # noqa: E402
+                                read_view, start_program, tree_boxes, view_problems,
+                                window_origin)
 from gallery_scene import (FAMILY_VIEWS, GALLERY_CAPTION, GALLERY_CLIENT, NO_CLICK,  # noqa: E402
                            NO_NAME, PORTRAITS, SAME_NAME)
 from hover_lines import HOVER_SEQUENCES, line_problems  # noqa: E402
@@ -235,25 +235,11 @@ class Walk:
         self.form2(family)
         self.click("Picture11", "click on Picture11")
 
-        self.x.send_close(self.x.find_window(GALLERY_CAPTION))
-        status = self.x.wait_for_exit(STEP_TIMEOUT)
-        self.checks.expect("closing the gallery ends the program with status 0", status == 0,
-                           f"exit status {status}")
+        test.expect_gallery_close_ends_program(self.checks, self.x, STEP_TIMEOUT)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, help="the built familiengalerie")
-    args = parser.parse_args()
-
-    def body(checks):
-        with x11_desktop(args.program, checks) as desktop:
-            try:
-                Walk(checks, desktop).run()
-            finally:
-                if checks.failed:
-                    print("program output:\n" + desktop.x.program_output().strip())
-    return test.run(body, TEST_TIMEOUT)
+    return main_on_x11_desktop(__doc__.splitlines()[0], Walk, TEST_TIMEOUT)
 
 
 if __name__ == "__main__":
