@@ -54,8 +54,11 @@ void FormWindow::unload() {
 
 void FormWindow::raise(const QString& control, Event event) {
     // Input that was already queued for a window that has since been closed goes nowhere.
-    if (instance_)
-        instance_->raise(control, event);
+    if (!instance_)
+        return;
+    // No handler decodes a picture: input that comes before the first frame waits for them.
+    preparePictures();
+    instance_->raise(control, event);
 }
 
 void FormWindow::applyFrame() {
@@ -64,11 +67,27 @@ void FormWindow::applyFrame() {
     const QRect client(toPixels(w.clientLeft), toPixels(w.clientTop), toPixels(w.clientWidth),
                        toPixels(w.clientHeight));
     applyWindowFrame(*this, w.borderStyle, w.showInTaskbar, client);
-    auto& cache = pictures::PictureCache::instance();
-    setWindowIcon(decodeReported(instance_->runtime(), w.icon, w.name, QStringLiteral("Icon"),
-                                 [&](const QByteArray& r) { return cache.icon(r); }));
-    background_ = decodeReported(instance_->runtime(), w.picture, w.name, QStringLiteral("Picture"),
-                                 [&](const QByteArray& r) { return cache.decode(r); });
+    background_ = decodeReported(
+        instance_->runtime(), w.picture, w.name, QStringLiteral("Picture"),
+        [](const QByteArray& r) { return pictures::PictureCache::instance().decode(r); });
+}
+
+pictures::SharedImage FormWindow::decodePicture(const SceneRecord& portrait) const {
+    // Input waits for the pictures, so only a window that is still loaded decodes them.
+    if (!instance_)
+        return {};
+    return decodeReported(
+        instance_->runtime(), portrait.picture,
+        scene_.window.name + QLatin1Char('.') + portrait.name, QStringLiteral("Picture"),
+        [](const QByteArray& r) { return pictures::PictureCache::instance().decode(r); });
+}
+
+void FormWindow::preparePictures() {
+    if (std::exchange(picturesPrepared_, true))
+        return;
+    for (const LoadedControl& loaded : controls_)
+        if (auto* portrait = qobject_cast<PortraitBox*>(loaded.widget))
+            portrait->preparePicture();
 }
 
 const SceneRecord* FormWindow::record(const QString& name) const {
@@ -101,11 +120,7 @@ void FormWindow::build() {
         }
         QWidget* widget = nullptr;
         if (record.kind == ControlKind::Portrait) {
-            pictures::SharedImage picture = decodeReported(
-                instance_->runtime(), record.picture,
-                scene_.window.name + QLatin1Char('.') + record.name, QStringLiteral("Picture"),
-                [](const QByteArray& r) { return pictures::PictureCache::instance().decode(r); });
-            auto* portrait = new PortraitBox(*this, record, std::move(picture), parent);
+            auto* portrait = new PortraitBox(*this, record, parent);
             keyboard->watch(*portrait);
             widget = portrait;
         } else {
@@ -187,20 +202,29 @@ void FormWindow::paintLines(QPainter& painter, int container) const {
     }
 }
 
-void FormWindow::prepareText() const {
-    // The first frame is on the screen before the fonts take the processor.
+void FormWindow::afterFirstFrame() {
+    if (!instance_)
+        return;
+    // Everything here waits until the first frame is on the screen: the window's icon, the
+    // pictures of the portraits still hidden and the fonts (whose loading would hold up the
+    // first frame by several milliseconds, and the first line that a list shows if it were
+    // left to that).
     waitForDisplay();
+    const SceneRecord& w = scene_.window;
+    setWindowIcon(decodeReported(
+        instance_->runtime(), w.icon, w.name, QStringLiteral("Icon"),
+        [](const QByteArray& r) { return pictures::PictureCache::instance().icon(r); }));
+    preparePictures();
     for (const LoadedControl& loaded : controls_)
         if (auto* list = qobject_cast<const InfoList*>(loaded.widget))
             list->prepareText();
+    ready_ = true;
+    emit firstFrameOut();
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
-    // Loading the fonts would hold up the first frame by several milliseconds, and leaving it
-    // to the first line that a list shows would hold up that click or hover: it is done as
-    // soon as the first frame is out.
     if (!std::exchange(painted_, true))
-        QMetaObject::invokeMethod(this, &FormWindow::prepareText, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FormWindow::afterFirstFrame, Qt::QueuedConnection);
     QPainter painter(this);
     painter.setClipRegion(event->region());
     // Back layer: the background picture at its own size from the top-left, and BackColor

@@ -39,6 +39,9 @@ public:
     FormInstance* instance() const { return instance_; } // null once unloaded
     void unload();
 
+    // Whether the first frame is out and the icon, the pictures and the fonts are ready.
+    bool isReady() const { return ready_; }
+
     const Scene& scene() const { return scene_; }
     const SceneRecord* record(const QString& name) const;
 
@@ -48,6 +51,9 @@ public:
     bool isControlVisible(const QString& name) const;
     InfoList* infoList(const SceneRecord& record) const;
     QWidget* widgetOf(const QString& name) const;
+
+    // Decodes a portrait's picture; one that fails is reported and left out.
+    pictures::SharedImage decodePicture(const SceneRecord& portrait) const;
 
     // Lines drawn inside the client area of the given container (0 the window itself).
     void paintLines(class QPainter& painter, int container) const;
@@ -63,6 +69,9 @@ public:
     bool isBlockedByModal() const;
 
 signals:
+    // Once the window's first frame is on the screen and its icon, pictures and fonts are
+    // ready.
+    void firstFrameOut();
     // After an event of the window or one of its controls has been delivered to its handler.
     void eventRaised(const QString& control, fg::Event event);
 
@@ -77,7 +86,8 @@ protected:
 private:
     void build();
     void applyFrame();
-    void prepareText() const;
+    void afterFirstFrame();
+    void preparePictures();
     bool overBareClientArea(const QPoint& position) const;
 
     void raise(const QString& control, Event event);
@@ -90,7 +100,9 @@ private:
     QHash<QString, const SceneRecord*> byName_;
     pictures::SharedImage background_;
     ClickTracker click_;
-    bool painted_ = false; // the first frame is out
+    bool painted_ = false;          // the first frame is out
+    bool picturesPrepared_ = false; // every portrait's picture is decoded
+    bool ready_ = false;            // everything after the first frame is done
 };
 
 } // namespace fg

@@ -260,8 +260,11 @@ FormInstance& FormsRuntime::openStartupWindow() {
     const Status status = startup_->show(0);
     if (!status.isOk())
         report(status.failure());
-    if (startup_->window())
-        QApplication::setWindowIcon(startup_->window()->windowIcon());
+    // Windows without an icon of their own, such as the error messages, show the startup
+    // window's, which it has once its first frame is out.
+    if (FormWindow* window = startup_->window())
+        QObject::connect(window, &FormWindow::firstFrameOut, window,
+                         [window] { QApplication::setWindowIcon(window->windowIcon()); });
     return *startup_;
 }
 

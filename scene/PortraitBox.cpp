@@ -11,9 +11,8 @@
 
 namespace fg {
 
-PortraitBox::PortraitBox(FormWindow& window, const SceneRecord& record,
-                         pictures::SharedImage picture, QWidget* parent)
-    : QWidget(parent), window_(window), record_(record), picture_(std::move(picture)) {
+PortraitBox::PortraitBox(FormWindow& window, const SceneRecord& record, QWidget* parent)
+    : QWidget(parent), window_(window), record_(record) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
@@ -28,8 +27,17 @@ bool PortraitBox::reactsTo(Event event) const {
     return window_.reactsTo(record_, event);
 }
 
+void PortraitBox::preparePicture() {
+    if (!std::exchange(pictureDecoded_, true))
+        picture_ = window_.decodePicture(record_);
+}
+
 QRect PortraitBox::clientArea() const {
     return pictures::clientArea(size(), record_.threeD);
+}
+
+void PortraitBox::showEvent(QShowEvent*) {
+    preparePicture();
 }
 
 void PortraitBox::paintEvent(QPaintEvent*) {

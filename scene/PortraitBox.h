@@ -2,6 +2,7 @@
 // A portrait (PictureBox): an opaque box with a flat or 3D border, its client area filled
 // with BackColor and its picture drawn at its own size from the top-left, cut off at the
 // client area's edges. Controls nested in it are its children, clipped to its client area.
+// Its picture is decoded when it first shows, or once its window's first frame is out.
 
 #include "pictures/PictureCache.h"
 #include "scene/ClickTracker.h"
@@ -18,8 +19,7 @@ class PortraitBox : public QWidget {
     Q_OBJECT
 
 public:
-    PortraitBox(FormWindow& window, const SceneRecord& record, pictures::SharedImage picture,
-                QWidget* parent);
+    PortraitBox(FormWindow& window, const SceneRecord& record, QWidget* parent);
 
     const SceneRecord& record() const { return record_; }
     QRect clientArea() const;
@@ -28,7 +28,11 @@ public:
     void raiseEvent(Event event);
     bool reactsTo(Event event) const;
 
+    // Decodes the picture if that has not been done yet.
+    void preparePicture();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -39,6 +43,7 @@ private:
     FormWindow& window_;
     const SceneRecord& record_;
     pictures::SharedImage picture_;
+    bool pictureDecoded_ = false; // a picture that failed stays null
     ClickTracker click_;
 };
 

@@ -35,8 +35,9 @@ TEST_F(RealPictures, SharedImagesAreDecodedOnce) {
     int openings = 0;
     auto inside = [&](QWidget& modal, int before) {
         ++openings;
-        EXPECT_EQ(decodes() - before, openings == 1 ? 8 : 7);
         const FormWindow& form2 = *runtime->programReference(u"Form2")->window();
+        waitUntilReady(form2);
+        EXPECT_EQ(decodes() - before, openings == 1 ? 8 : 7);
         PictureCache& cache = PictureCache::instance();
         const int held = decodes();
         // clang-format off
@@ -63,6 +64,34 @@ TEST_F(RealPictures, SharedImagesAreDecodedOnce) {
     EXPECT_TRUE(reports.empty());
 }
 
+// The start shows its first frame before it decodes the portraits that it does not show, and
+// input that comes before them waits for them: no click decodes a picture.
+TEST_F(RealPictures, HiddenPortraitsAreDecodedAfterTheFirstFrameAndBeforeAnyInput) {
+    for (const bool clickAtOnce : {false, true}) {
+        SCOPED_TRACE(clickAtOnce ? "clicked before the first frame" : "left alone");
+        runtime = std::make_unique<FormsRuntime>(app::projectDescription());
+        runtime->setErrorReporter([this](const Failure& failure) { reports.push_back(failure); });
+        const int before = decodes();
+        FormWindow& gallery = *runtime->openStartupWindow().window();
+        EXPECT_EQ(decodes() - before, 2) << "the background and Picture1, the one it shows";
+        if (clickAtOnce) {
+            int decodedAtClick = 0;
+            QObject::connect(&gallery, &FormWindow::eventRaised, [&](const QString&, Event event) {
+                if (event == Event::Click)
+                    decodedAtClick = decodes() - before;
+            });
+            ASSERT_FALSE(gallery.isReady());
+            click(gallery, centreOf(gallery, "Picture1"));
+            EXPECT_EQ(decodedAtClick, 57) << "every portrait before the click's handler";
+        }
+        waitUntilReady(gallery);
+        EXPECT_EQ(decodes() - before, 58) << "every portrait and the icon";
+        runtime.reset();
+        processEvents();
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
 QImage iconImage(const QIcon& icon) {
     return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -80,6 +109,7 @@ TEST_F(RealPictures, EveryWindowCarriesItsIcon) {
             runtime->createInstance(form, trees[i - 1]);
             ASSERT_TRUE(trees[i - 1]->show(0).isOk());
             window = trees[i - 1]->window();
+            waitUntilReady(*window);
         }
         const QImage expected =
             QImage::fromData(pictures::imageFileOf(window->scene().window.icon), "ICO")

@@ -111,6 +111,11 @@ void whenModalShows(std::function<void(QWidget& modal)> during) {
     timer->start();
 }
 
+void waitUntilReady(const FormWindow& window) {
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isReady(); }))
+        << window.scene().window.name.toStdString() << " never got ready";
+}
+
 void RuntimeTest::SetUp() {
     FaultInjection::reset();
     reports.clear();
@@ -130,6 +135,7 @@ FormWindow& RuntimeTest::start(ProjectDescription project) {
     EXPECT_TRUE(instance.isLoaded());
     FormWindow& window = *instance.window();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    waitUntilReady(window);
     return window;
 }
 

@@ -45,6 +45,10 @@ QStringList visibleNames(const FormWindow& window, ControlKind kind);
 // The lines of an info list.
 QStringList listLines(const FormWindow& window, const QString& list = QStringLiteral("List1"));
 
+// Waits until a window's first frame is out and what it prepares after it (icon, pictures,
+// fonts) is ready.
+void waitUntilReady(const FormWindow& window);
+
 // Runs `during` once the next modal window is showing, from inside its event loop; fails the
 // test and closes the windows when none shows within 3 seconds.
 void whenModalShows(std::function<void(QWidget& modal)> during);

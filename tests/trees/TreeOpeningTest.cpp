@@ -26,6 +26,7 @@ TEST_F(TreeOpening, Form2OpensFromPicture1AndOpensAgainAsStored) {
         opened = reference.get();
         ASSERT_TRUE(opened && opened->window() == &modal);
         FormWindow& window = *opened->window();
+        waitUntilReady(window);
         firstIcon = window.windowIcon().cacheKey();
         moveTo(window, centreOf(window, "Picture1"));
         hovered = listState(window);
@@ -46,6 +47,7 @@ TEST_F(TreeOpening, Form2OpensFromPicture1AndOpensAgainAsStored) {
         reopened = reference.get();
         ASSERT_TRUE(reopened && reopened->window() == &modal);
         const FormWindow& window = *reopened->window();
+        waitUntilReady(window);
         secondIcon = window.windowIcon().cacheKey();
         atReopening = listState(window);
         portraits = visibleCount(window, ControlKind::Portrait);
