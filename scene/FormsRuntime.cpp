@@ -1,6 +1,7 @@
 #include "scene/FormsRuntime.h"
 
 #include "pictures/PictureCache.h"
+#include "pictures/PictureRecord.h"
 #include "scene/Accessibility.h"
 #include "scene/FaultInjection.h"
 #include "scene/FormWindow.h"
@@ -263,9 +264,32 @@ FormInstance& FormsRuntime::openStartupWindow() {
     // Windows without an icon of their own, such as the error messages, show the startup
     // window's, which it has once its first frame is out.
     if (FormWindow* window = startup_->window())
-        QObject::connect(window, &FormWindow::firstFrameOut, window,
-                         [window] { QApplication::setWindowIcon(window->windowIcon()); });
+        QObject::connect(window, &FormWindow::firstFrameOut, window, [this, window] {
+            QApplication::setWindowIcon(window->windowIcon());
+            prepareOtherWindows();
+        });
     return *startup_;
+}
+
+void FormsRuntime::prepareOtherWindows() {
+    // A window's background is the largest of its pictures, and Qt's GIF reader takes some
+    // 2.5 ms over a family tree's: the other windows' backgrounds are decoded once the
+    // startup window's first frame is out and held for the run, so that no window waits for
+    // them when it opens. One that fails is left to its window's load, which reports it.
+    if (!preparedBackgrounds_.empty())
+        return;
+    for (const FormClass* windowClass : project_.windowClasses) {
+        if (windowClass == project_.windowClasses.front())
+            continue;
+        try {
+            const Scene scene = decodeScene(windowClass->storedScene, windowClass->name);
+            if (!scene.window.picture.isEmpty())
+                preparedBackgrounds_.push_back(
+                    pictures::PictureCache::instance().decode(scene.window.picture));
+        } catch (const SceneFormatError&) {
+        } catch (const pictures::PictureError&) {
+        }
+    }
 }
 
 void FormsRuntime::endProgram() {

@@ -5,6 +5,7 @@
 //
 // The program's handlers use this layer only, never Qt directly.
 
+#include "pictures/PictureCache.h"
 #include "scene/Scene.h"
 #include "scene/Status.h"
 
@@ -213,6 +214,7 @@ public:
 private:
     friend class FormInstance;
     void endProgram();
+    void prepareOtherWindows();
 
     ProjectDescription project_;
     std::unique_ptr<FormInstance> startup_;
@@ -223,6 +225,7 @@ private:
     std::function<void(const Failure&)> reporter_;
     std::vector<Failure> pendingReports_;
     QObject reportContext_; // queued report deliveries die with the runtime
+    std::vector<pictures::SharedImage> preparedBackgrounds_; // held for the run
 };
 
 } // namespace fg

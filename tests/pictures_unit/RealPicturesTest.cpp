@@ -26,18 +26,19 @@ class RealPictures : public RuntimeTest {};
 TEST_F(RealPictures, SharedImagesAreDecodedOnce) {
     const int start0 = decodes();
     FormWindow& gallery = start(app::projectDescription());
-    // 56 portraits with 56 different images, the background and the icon.
-    EXPECT_EQ(decodes() - start0, 58);
+    // 56 portraits with 56 different images, the background and the icon; and, held for the
+    // run, the backgrounds of the tree windows, of which Form2 and Form3 share one.
+    EXPECT_EQ(decodes() - start0, 58 + 4);
 
     // Form2 shows six images of the gallery's (Picture1, 2, 3, 11, 12 and, as its Picture6,
-    // the gallery's Picture46) and six of its own, with its background; its icon is made at
-    // the first opening and kept for the run.
+    // the gallery's Picture46) and six of its own; its background is held already, and its
+    // icon is made at the first opening and kept for the run.
     int openings = 0;
     auto inside = [&](QWidget& modal, int before) {
         ++openings;
         const FormWindow& form2 = *runtime->programReference(u"Form2")->window();
         waitUntilReady(form2);
-        EXPECT_EQ(decodes() - before, openings == 1 ? 8 : 7);
+        EXPECT_EQ(decodes() - before, openings == 1 ? 7 : 6);
         PictureCache& cache = PictureCache::instance();
         const int held = decodes();
         // clang-format off
@@ -85,7 +86,8 @@ TEST_F(RealPictures, HiddenPortraitsAreDecodedAfterTheFirstFrameAndBeforeAnyInpu
             EXPECT_EQ(decodedAtClick, 57) << "every portrait before the click's handler";
         }
         waitUntilReady(gallery);
-        EXPECT_EQ(decodes() - before, 58) << "every portrait and the icon";
+        EXPECT_EQ(decodes() - before, 58 + 4) << "every portrait, the icon and the other "
+                                                 "windows' backgrounds";
         runtime.reset();
         processEvents();
     }
