@@ -73,7 +73,8 @@ void FormWindow::applyFrame() {
 }
 
 pictures::SharedImage FormWindow::decodePicture(const SceneRecord& portrait) const {
-    // Input waits for the pictures, so only a window that is still loaded decodes them.
+    // A window unloaded before its pictures were prepared shows nothing more: it decodes
+    // nothing and reports nothing.
     if (!instance_)
         return {};
     return decodeReported(
