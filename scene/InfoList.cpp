@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QtMath>
 
@@ -52,10 +53,29 @@ public:
         painter->setClipRect(row.rect);
         painter->setFont(row.font);
         painter->setPen(row.palette.color(group, QPalette::Text));
-        painter->drawText(
-            QPointF(row.rect.left() + margin, boxTop + (box - lineHeight) / 2 + metrics.ascent()),
-            row.text);
+        painter->drawStaticText(QPointF(row.rect.left() + margin, boxTop + (box - lineHeight) / 2),
+                                laidOut(row.text, row.font));
         painter->restore();
+    }
+
+private:
+    // The family's texts are fixed: each line is shaped once per run, not at every hover
+    // that shows it.
+    static const QStaticText& laidOut(const QString& text, const QFont& font) {
+        static QFont cachedFont;
+        static QHash<QString, QStaticText> cache;
+        if (font != cachedFont) {
+            cache.clear();
+            cachedFont = font;
+        }
+        auto found = cache.find(text);
+        if (found == cache.end()) {
+            QStaticText line(text);
+            line.setTextFormat(Qt::PlainText);
+            line.prepare(QTransform(), font);
+            found = cache.insert(text, line);
+        }
+        return *found;
     }
 };
 
