@@ -59,24 +59,26 @@ public:
     }
 
 private:
-    // The family's texts are fixed: each line is shaped once per run, not at every hover
-    // that shows it.
-    static const QStaticText& laidOut(const QString& text, const QFont& font) {
-        static QFont cachedFont;
-        static QHash<QString, QStaticText> cache;
-        if (font != cachedFont) {
-            cache.clear();
-            cachedFont = font;
+    // The family's texts are fixed: each line is shaped once while the list exists, not at
+    // every hover that shows it. (The shaped lines hold on to Qt's font engines, so they go
+    // with the list and not at the program's exit, after the application.)
+    const QStaticText& laidOut(const QString& text, const QFont& font) const {
+        if (font != cachedFont_) {
+            cache_.clear();
+            cachedFont_ = font;
         }
-        auto found = cache.find(text);
-        if (found == cache.end()) {
+        auto found = cache_.find(text);
+        if (found == cache_.end()) {
             QStaticText line(text);
             line.setTextFormat(Qt::PlainText);
             line.prepare(QTransform(), font);
-            found = cache.insert(text, line);
+            found = cache_.insert(text, line);
         }
         return *found;
     }
+
+    mutable QFont cachedFont_;
+    mutable QHash<QString, QStaticText> cache_;
 };
 
 } // namespace
