@@ -17,7 +17,7 @@ import subprocess
 
 from gi.repository import Gio, GLib
 
-from xsession import SessionError, die_with_driver, stop_group, wait_until
+from xsession import SessionError, Started, die_with_driver, stop_group, wait_until
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
@@ -42,7 +42,7 @@ def _has_owner(connection, name):
                  "org.freedesktop.DBus", "NameHasOwner", GLib.Variant("(s)", (name,)))[0]
 
 
-class AccessibilityBus:
+class AccessibilityBus(Started):
     """The launcher and the registry for a DesktopSession. environment is what the desktop
     gives the programs it starts (with DISPLAY on X11, WAYLAND_DISPLAY on Wayland)."""
 
@@ -51,18 +51,6 @@ class AccessibilityBus:
         self.launcher = self.registry = None
         self.session = self.bus = None
         self.address = None
-
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
 
     def _spawn(self, command):
         return subprocess.Popen(command, env=self.environment, stdin=subprocess.DEVNULL,

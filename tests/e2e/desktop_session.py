@@ -13,26 +13,14 @@ import shutil
 import subprocess
 import tempfile
 
-from xsession import die_with_driver
+from xsession import Started, die_with_driver
 
 
-class DesktopSession:
+class DesktopSession(Started):
     def __init__(self):
         self.root = None
         self.bus = None
         self.home = self.runtime = self.bus_address = None
-
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
 
     def _start(self):
         self.root = tempfile.mkdtemp(prefix="fg-desktop-")

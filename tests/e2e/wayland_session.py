@@ -18,7 +18,7 @@ import tempfile
 
 from PIL import Image
 
-from xsession import SessionError, die_with_driver, wait_until
+from xsession import SessionError, Started, die_with_driver, wait_until
 
 SOCKET = "fg-wayland"
 SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
@@ -29,25 +29,13 @@ _POSITION = re.compile(r"position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)"
 _OPAQUE = re.compile(r"\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]")
 
 
-class WestonSession:
+class WestonSession(Started):
     def __init__(self, environment, log_path):
         """environment: the desktop session's, whose XDG_RUNTIME_DIR holds the socket."""
         self.environment = dict(environment)
         self.log_path = log_path
         self.weston = None
         self._log = None
-
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
 
     def command(self):
         return ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug",

@@ -44,6 +44,23 @@ def die_with_driver():
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
+class Started:
+    """A session or service for a `with` block: __enter__ runs _start(), and closes what has
+    started so far when that fails; __exit__ closes it."""
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+
 def stop_group(process, grace=3.0):
     """Ends a process started in its own session, and its children, and reaps it."""
     if process is None or process.poll() is not None:
@@ -60,7 +77,7 @@ def stop_group(process, grace=3.0):
             continue
 
 
-class XSession:
+class XSession(Started):
     def __init__(self, program):
         self.program = program
         self.xvfb = None
@@ -71,19 +88,7 @@ class XSession:
 
     # ---- start and stop ---------------------------------------------------------------
 
-    def __enter__(self):
-        try:
-            self._start_xvfb()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
-
-    def _start_xvfb(self):
+    def _start(self):
         read_end, write_end = os.pipe()
         try:
             self.xvfb = subprocess.Popen(
