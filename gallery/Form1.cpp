@@ -6,6 +6,7 @@
 #include "scene/HandlerFrame.h"
 
 #include <array>
+#include <vector>
 
 namespace fg::gallery {
 namespace {
@@ -35,15 +36,41 @@ constexpr std::array<TreeOpener, 5> kTreeOpeners = {{
 
 const QString kList = QStringLiteral("List1");
 
-QString numbered(const char* prefix, int number) {
-    return QLatin1String(prefix) + QString::number(number);
+// The names of the numbered controls ("Picture1", "Line117"), made once: a reveal click
+// names some 180 of them, and building each name anew took a third of its handler's time.
+class NumberedNames {
+public:
+    NumberedNames(const char* prefix, int count) : prefix_(prefix) {
+        names_.reserve(std::size_t(count));
+        for (int number = 1; number <= count; ++number)
+            names_.push_back(make(number));
+    }
+    QString operator()(int number) const {
+        const auto index = std::size_t(number - 1);
+        return number >= 1 && index < names_.size() ? names_[index] : make(number);
+    }
+
+private:
+    QString make(int number) const { return QLatin1String(prefix_) + QString::number(number); }
+
+    const char* prefix_;
+    std::vector<QString> names_;
+};
+
+const NumberedNames& portraits() {
+    static const NumberedNames names("Picture", 57);
+    return names;
+}
+const NumberedNames& lines() {
+    static const NumberedNames names("Line", 117);
+    return names;
 }
 
 template <std::size_t N>
-void hideAll(Frame& frame, const char* prefix, const std::array<NumberRange, N>& ranges) {
+void hideAll(Frame& frame, const NumberedNames& names, const std::array<NumberRange, N>& ranges) {
     for (const NumberRange& range : ranges)
         for (int number = range.first; number <= range.last; ++number)
-            frame.setVisible(numbered(prefix, number), false);
+            frame.setVisible(names(number), false);
 }
 
 // Load step: hide everything, then show the root person's portrait alone.
@@ -81,10 +108,10 @@ Status runClickRow(FormInstance& form, const ClickRow& row) {
                 frame.clear(kList);
                 break;
             case ClickOperation::ShowPicture:
-                frame.setVisible(numbered("Picture", op.number), true);
+                frame.setVisible(portraits()(op.number), true);
                 break;
             case ClickOperation::ShowLine:
-                frame.setVisible(numbered("Line", op.number), true);
+                frame.setVisible(lines()(op.number), true);
                 break;
             }
         }
@@ -127,14 +154,14 @@ FormClass makeForm1Class() {
 } // namespace
 
 Status picloesch(FormInstance& form) {
-    return runInFrame(form, [](Frame& frame) { hideAll(frame, "Picture", kPicloeschPortraits); });
+    return runInFrame(form, [](Frame& frame) { hideAll(frame, portraits(), kPicloeschPortraits); });
 }
 
 Status lineloesch(FormInstance& form) {
     return runInFrame(form, [](Frame& frame) {
         frame.setVisible(kList, false);
         frame.clear(kList);
-        hideAll(frame, "Line", kLineloeschLines);
+        hideAll(frame, lines(), kLineloeschLines);
     });
 }
 
