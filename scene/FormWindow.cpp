@@ -32,6 +32,13 @@ auto decodeReported(FormsRuntime& runtime, const QByteArray& record, const QStri
     }
 }
 
+// The pixels that a line may cover: the rectangle of its two end points.
+QRect linePixels(const SceneRecord& line) {
+    return QRect(QPoint(toPixels(line.x1), toPixels(line.y1)),
+                 QPoint(toPixels(line.x2), toPixels(line.y2)))
+        .normalized();
+}
+
 } // namespace
 
 FormWindow::FormWindow(FormInstance& instance, Scene scene)
@@ -162,9 +169,7 @@ void FormWindow::setControlVisible(const SceneRecord& record, bool visible) {
         return;
     loaded.visible = visible;
     // Only the line's own pixels are painted again, not the whole window or portrait.
-    const QRect pixels = QRect(QPoint(toPixels(record.x1), toPixels(record.y1)),
-                               QPoint(toPixels(record.x2), toPixels(record.y2)))
-                             .normalized();
+    const QRect pixels = linePixels(record);
     if (record.container == 0) {
         update(pixels);
     } else {
@@ -192,10 +197,11 @@ QWidget* FormWindow::widgetOf(const QString& name) const {
     return r ? controls_[std::size_t(r->index - 1)].widget : nullptr;
 }
 
-void FormWindow::paintLines(QPainter& painter, int container) const {
+void FormWindow::paintLines(QPainter& painter, int container, const QRegion& dirty) const {
     for (const LoadedControl& loaded : controls_) {
         const SceneRecord& r = *loaded.record;
-        if (r.kind != ControlKind::Line || r.container != container || !loaded.visible)
+        if (r.kind != ControlKind::Line || r.container != container || !loaded.visible ||
+            !dirty.intersects(linePixels(r)))
             continue;
         drawConnectorLine(painter, QPoint(toPixels(r.x1), toPixels(r.y1)),
                           QPoint(toPixels(r.x2), toPixels(r.y2)),
@@ -226,8 +232,8 @@ void FormWindow::afterFirstFrame() {
 void FormWindow::paintEvent(QPaintEvent* event) {
     if (!std::exchange(painted_, true))
         QMetaObject::invokeMethod(this, &FormWindow::afterFirstFrame, Qt::QueuedConnection);
+    // Qt clips the painter to the region being painted.
     QPainter painter(this);
-    painter.setClipRegion(event->region());
     // Back layer: the background picture at its own size from the top-left, and BackColor
     // where the window reaches beyond it (filling beneath the picture would paint the
     // window twice).
@@ -240,7 +246,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     for (const QRect& part : uncovered)
         painter.fillRect(part, backColor);
     // Middle layer: the visible lines. The portraits and the list are child widgets in front.
-    paintLines(painter, 0);
+    paintLines(painter, 0, event->region());
 }
 
 bool FormWindow::overBareClientArea(const QPoint& position) const {

@@ -55,8 +55,9 @@ public:
     // Decodes a portrait's picture; one that fails is reported and left out.
     pictures::SharedImage decodePicture(const SceneRecord& portrait) const;
 
-    // Lines drawn inside the client area of the given container (0 the window itself).
-    void paintLines(class QPainter& painter, int container) const;
+    // Lines drawn inside the client area of the given container (0 the window itself), those
+    // that reach into `dirty` (in the same coordinates).
+    void paintLines(class QPainter& painter, int container, const QRegion& dirty) const;
 
     // Mouse events on a portrait of this window, delivered by the portrait, and whether the
     // window's event table has a handler for one.

@@ -40,7 +40,7 @@ void PortraitBox::showEvent(QShowEvent*) {
     preparePicture();
 }
 
-void PortraitBox::paintEvent(QPaintEvent*) {
+void PortraitBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QPalette& palette = this->palette();
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
@@ -56,7 +56,7 @@ void PortraitBox::paintEvent(QPaintEvent*) {
     if (picture_)
         painter.drawImage(client.topLeft(), *picture_);
     painter.translate(client.topLeft());
-    window_.paintLines(painter, record_.index);
+    window_.paintLines(painter, record_.index, event->region().translated(-client.topLeft()));
 }
 
 void PortraitBox::mousePressEvent(QMouseEvent* event) {
