@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -44,6 +45,13 @@ private:
 void paintNow() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// Lets the window finish what it does after its first frame (its hidden portraits' pictures,
+// its icon), as it has long done before a user's first click or hover.
+void readyNow(fg::FormWindow& window) {
+    while (!window.isReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool painted(benchmark::State& state, const PaintProbe& probe, int before) {
@@ -115,6 +123,7 @@ void revealClick(benchmark::State& state) {
     runtime.setErrorReporter([](const fg::Failure&) {});
     fg::FormInstance& gallery = runtime.openStartupWindow();
     paintNow();
+    readyNow(*gallery.window());
     PaintProbe probe;
     probe.watch(*gallery.window());
     for (auto _ : state) {
@@ -138,6 +147,7 @@ void hover(benchmark::State& state, const char* window, const char* portrait) {
         return;
     }
     paintNow();
+    readyNow(*tree.window());
     PaintProbe probe;
     probe.watch(*tree.window());
     const QString control = QLatin1String(portrait);
