@@ -33,8 +33,7 @@ GalleryHistory::GalleryHistory(FormWindow& gallery) : QObject(&gallery), gallery
 QString GalleryHistory::shownNow() const {
     QString shown;
     for (const LoadedControl& control : gallery_.loadedControls()) {
-        const bool visible = control.widget ? !control.widget->isHidden() : control.visible;
-        shown += visible ? u'1' : u'0';
+        shown += control.visible ? u'1' : u'0';
         if (auto* list = qobject_cast<InfoList*>(control.widget))
             for (int i = 0; i < list->count(); ++i)
                 shown += u'\n' + list->item(i)->text();
@@ -75,10 +74,15 @@ void GalleryHistory::show(std::size_t view) {
     if (!gallery)
         return;
     replaying_ = true;
-    if (views_[view].empty())
-        gallery->raise(QStringLiteral("Form"), Event::Load);
-    for (const QString& control : views_[view])
-        gallery->raise(control, Event::Click);
+    {
+        // The screen goes from the view shown to the view chosen, not through the clicks that
+        // lead there.
+        FormWindow::VisibilityBatch batch(&gallery_);
+        if (views_[view].empty())
+            gallery->raise(QStringLiteral("Form"), Event::Load);
+        for (const QString& control : views_[view])
+            gallery->raise(control, Event::Click);
+    }
     replaying_ = false;
     shown_ = shownNow();
 }

@@ -99,11 +99,13 @@ void announceChanges(FormWindow& window) {
     // finds them right: a few dozen controls after each event.
     QStringList inView;
     InfoList* list = nullptr;
+    bool listShowing = false;
     for (const LoadedControl& control : window.loadedControls()) {
-        if (auto* info = qobject_cast<InfoList*>(control.widget))
+        if (auto* info = qobject_cast<InfoList*>(control.widget)) {
             list = info;
-        else if (control.widget && !control.widget->isHidden() &&
-                 !control.widget->accessibleName().isEmpty())
+            listShowing = window.isShowing(control);
+        } else if (control.widget && window.isShowing(control) &&
+                   !control.widget->accessibleName().isEmpty())
             inView << control.widget->accessibleName();
     }
     describe(window,
@@ -111,7 +113,7 @@ void announceChanges(FormWindow& window) {
     if (!list)
         return;
     QStringList lines;
-    if (list->isVisibleTo(&window))
+    if (listShowing)
         for (int i = 0; i < list->count(); ++i)
             lines << list->item(i)->text();
     describe(*list, lines.join(u"; "));

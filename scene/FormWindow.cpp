@@ -113,7 +113,7 @@ void FormWindow::build() {
         loaded.record = &record;
         if (!byName_.contains(record.name)) // as the scene finds them: the first of a name
             byName_.insert(record.name, &record);
-        loaded.visible = record.visible;
+        loaded.visible = loaded.lineShown = record.visible;
         if (record.kind == ControlKind::Line)
             continue;
 
@@ -159,16 +159,45 @@ void FormWindow::build() {
     }
 }
 
+FormWindow::VisibilityBatch::VisibilityBatch(FormWindow* window) : window_(window) {
+    if (window_)
+        ++window_->openBatches_;
+}
+
+FormWindow::VisibilityBatch::~VisibilityBatch() {
+    if (window_ && --window_->openBatches_ == 0)
+        window_->applyVisibility();
+}
+
 void FormWindow::setControlVisible(const SceneRecord& record, bool visible) {
     LoadedControl& loaded = controls_[std::size_t(record.index - 1)];
+    loaded.visible = visible;
+    if (openBatches_ > 0)
+        visibilityPending_ = true;
+    else
+        applyVisibility(loaded, visible);
+}
+
+void FormWindow::applyVisibility() {
+    if (!std::exchange(visibilityPending_, false))
+        return;
+    // Hidden first, so that keyboard focus leaving a hidden portrait lands on one that stays.
+    for (const bool showing : {false, true})
+        for (LoadedControl& loaded : controls_)
+            if (loaded.visible == showing)
+                applyVisibility(loaded, showing);
+}
+
+void FormWindow::applyVisibility(LoadedControl& loaded, bool showing) {
     if (loaded.widget) {
-        loaded.widget->setVisible(visible);
+        if (loaded.widget->isHidden() == showing)
+            loaded.widget->setVisible(showing);
         return;
     }
-    if (loaded.visible == visible)
+    if (std::exchange(loaded.lineShown, showing) == showing)
         return;
-    loaded.visible = visible;
     // Only the line's own pixels are painted again, not the whole window or portrait.
+    const SceneRecord& record = *loaded.record;
     const QRect pixels = linePixels(record);
     if (record.container == 0) {
         update(pixels);
@@ -179,13 +208,19 @@ void FormWindow::setControlVisible(const SceneRecord& record, bool visible) {
     }
 }
 
+bool FormWindow::isShowing(const LoadedControl& loaded) const {
+    const LoadedControl* control = &loaded;
+    while (control->visible && control->record->container != 0)
+        control = &controls_[std::size_t(control->record->container - 1)];
+    return control->visible;
+}
+
 bool FormWindow::isControlVisible(const QString& name) const {
     const SceneRecord* r = record(name);
     if (!r)
         return false;
     const LoadedControl& loaded = controls_[std::size_t(r->index - 1)];
-    return loaded.widget ? loaded.widget->isVisibleTo(this) && !loaded.widget->isHidden()
-                         : loaded.visible;
+    return loaded.widget ? isShowing(loaded) : loaded.visible;
 }
 
 InfoList* FormWindow::infoList(const SceneRecord& record) const {
@@ -200,7 +235,7 @@ QWidget* FormWindow::widgetOf(const QString& name) const {
 void FormWindow::paintLines(QPainter& painter, int container, const QRegion& dirty) const {
     for (const LoadedControl& loaded : controls_) {
         const SceneRecord& r = *loaded.record;
-        if (r.kind != ControlKind::Line || r.container != container || !loaded.visible ||
+        if (r.kind != ControlKind::Line || r.container != container || !loaded.lineShown ||
             !dirty.intersects(linePixels(r)))
             continue;
         drawConnectorLine(painter, QPoint(toPixels(r.x1), toPixels(r.y1)),

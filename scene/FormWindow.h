@@ -10,6 +10,7 @@
 #include "scene/Scene.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -23,7 +24,8 @@ class PortraitBox;
 struct LoadedControl {
     const SceneRecord* record = nullptr;
     QWidget* widget = nullptr; // portraits and the info list
-    bool visible = true;       // lines; widgets keep their own flag
+    bool visible = true;       // Visible, as the handlers last set it
+    bool lineShown = true;     // a line: whether the screen has been asked to show it
 };
 
 class FormWindow : public QWidget {
@@ -47,7 +49,31 @@ public:
 
     const std::vector<LoadedControl>& loadedControls() const { return controls_; }
 
+    // Visible writes change a control's state at once. While a batch is open (a handler
+    // runs), the screen follows only when the batch closes, and only for the controls whose
+    // state then differs from what it shows: a handler that hides every portrait and shows
+    // most of them again leaves those alone. Outside a batch the screen follows at once.
+    //
+    // Besides the repaints saved: while the pointer is over the window, Qt asks the X server
+    // where it is, a round trip each, for every widget shown and for the one under the
+    // pointer hidden. Nine of them made up most of a reveal click's time.
+    class VisibilityBatch {
+    public:
+        explicit VisibilityBatch(FormWindow* window);
+        ~VisibilityBatch();
+        VisibilityBatch(const VisibilityBatch&) = delete;
+        VisibilityBatch& operator=(const VisibilityBatch&) = delete;
+
+    private:
+        QPointer<FormWindow> window_;
+    };
     void setControlVisible(const SceneRecord& record, bool visible);
+    // Brings the screen up to the controls' state now, inside a batch too (before a handler
+    // shows another window modally).
+    void applyVisibility();
+    // Whether the control shows, once the screen is up to date: it is Visible, and so is the
+    // portrait that holds a nested widget.
+    bool isShowing(const LoadedControl& loaded) const;
     bool isControlVisible(const QString& name) const;
     InfoList* infoList(const SceneRecord& record) const;
     QWidget* widgetOf(const QString& name) const;
@@ -90,6 +116,7 @@ private:
     void afterFirstFrame();
     void preparePictures();
     bool overBareClientArea(const QPoint& position) const;
+    void applyVisibility(LoadedControl& loaded, bool showing);
 
     void raise(const QString& control, Event event);
 
@@ -104,6 +131,8 @@ private:
     bool painted_ = false;          // the first frame is out
     bool picturesPrepared_ = false; // every portrait's picture is decoded
     bool ready_ = false;            // everything after the first frame is done
+    int openBatches_ = 0;
+    bool visibilityPending_ = false; // a Visible write in a batch has not reached the screen
 };
 
 } // namespace fg

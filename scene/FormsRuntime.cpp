@@ -180,7 +180,11 @@ ControlRef FormInstance::control(const QString& name) {
 
 void FormInstance::raise(const QString& control, Event event) {
     if (const EventBinding* binding = class_.find(control, event)) {
-        const Status status = binding->handler(*this);
+        Status status = Status::ok();
+        {
+            FormWindow::VisibilityBatch batch(window_.get());
+            status = binding->handler(*this);
+        }
         if (!status.isOk())
             runtime_.report(status.failure());
     } else if (event != Event::Load) {

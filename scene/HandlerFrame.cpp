@@ -1,5 +1,7 @@
 #include "scene/HandlerFrame.h"
 
+#include "scene/FormWindow.h"
+
 namespace fg {
 
 void Frame::setVisible(const QString& control, bool visible) {
@@ -22,6 +24,9 @@ void Frame::call(Status (*method)(FormInstance&), const QString& methodName) {
 }
 
 void Frame::showModal(FormInstance& window) {
+    // What the handler has shown so far is on the screen before the other window opens.
+    if (FormWindow* own = self_->window())
+        own->applyVisibility();
     checkStatus(window.show(1), window.windowClass().name, QStringLiteral("Show"));
 }
 

@@ -4,7 +4,6 @@
 #include "scene/PortraitBox.h"
 
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace fg {
 
@@ -61,12 +60,9 @@ bool KeyboardAccess::portraitKey(PortraitBox& portrait, const QKeyEvent& key) {
         return false;
     if (key.isAutoRepeat())
         return true; // a held key is one click
-    QPointer<PortraitBox> focused(&portrait);
+    // The clicked portrait stays in its family's view and keeps the focus: a handler's
+    // changes reach the widgets once it is done, so the portrait is never hidden meanwhile.
     portrait.raiseEvent(raised);
-    // A click hides and shows portraits, which moves the focus on; the clicked portrait stays
-    // in its family's view, and so keeps the focus.
-    if (focused && focused->isVisible() && !focused->hasFocus())
-        focused->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -31,6 +31,7 @@ WINDOW_TIMEOUT = 10.0  # seconds for a window to map or go
 WALK_TIMEOUT = 150     # seconds for the whole walk
 MAX_FAILURES = 10      # after these, later checks would mostly repeat them
 TREE_PREFIX = "Kelvorn von "
+FOCUS_FRAME = 3        # the widest focus frame a portrait wears, in pixels
 
 # A place on the gallery's client area, in twips, where no portrait or line stands.
 GALLERY_BACKGROUND = (12900, 300)
@@ -77,19 +78,23 @@ class Walk:
 
     # ---- the gallery --------------------------------------------------------------------
 
-    def expect_view(self, step, portraits, lines, list_shown, list_text=True):
+    def expect_view(self, step, portraits, lines, list_shown, list_text=True, keys_used=False):
+        """Once keys have been used, the portrait that holds the keyboard's focus wears its
+        frame: then only the portraits' insides must look as before."""
+        framed = {p: FOCUS_FRAME for p in portraits} if keys_used else None
         image, report = self.poll(lambda img: self.screen.view_problems(
-            img, portraits, lines, list_shown, list_text))
+            img, portraits, lines, list_shown, list_text, framed))
         for kind, problems in report.items():
             self.record(f"{step}: {kind}", problems)
-        if not any(report.values()):
+        if not any(report.values()) and not keys_used:
             self.screen.learn_looks(image, portraits)
         return image
 
-    def expect_family(self, step, clicked, list_shown=None):
+    def expect_family(self, step, clicked, list_shown=None, keys_used=False):
         view = FAMILY_VIEWS[clicked]
         shown = view["name"] if list_shown is None else list_shown
-        return self.expect_view(step, view["portraits"], view["lines"], shown)
+        return self.expect_view(step, view["portraits"], view["lines"], shown,
+                                keys_used=keys_used)
 
     def click(self, portrait):
         self.session.click(*gallery.portrait_centre(portrait))
@@ -311,16 +316,18 @@ class Walk:
         self.click("Picture1")
         self.click("Picture11")
         self.session.key("alt+Left")
-        self.expect_family("Alt+Left goes back to Picture1's family", "Picture1")
+        self.expect_family("Alt+Left goes back to Picture1's family", "Picture1", keys_used=True)
         self.session.move(*gallery.point(*GALLERY_BACKGROUND))
         self.session.button(9)
-        self.expect_family("the forward button goes forward to Picture11's family", "Picture11")
+        self.expect_family("the forward button goes forward to Picture11's family", "Picture11",
+                           keys_used=True)
         self.session.button(8)
         self.session.key("BackSpace")
         self.expect_family("the back button and Backspace go back to Picture3's family",
-                           "Picture3")
+                           "Picture3", keys_used=True)
         self.session.key("alt+Right")
-        self.expect_family("Alt+Right goes forward to Picture1's family", "Picture1")
+        self.expect_family("Alt+Right goes forward to Picture1's family", "Picture1",
+                           keys_used=True)
 
         # Closing the gallery ends the program.
         self.session.send_close(self.gallery_window)

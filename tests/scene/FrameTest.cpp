@@ -36,6 +36,33 @@ Status picture1Click(FormInstance& form) {
     });
 }
 
+// Hides Picture3 and Line7 and shows them again, as the gallery's clicks hide every portrait
+// and line and show a family that may be the one already shown.
+Status hideAndShowAgain(FormInstance& form) {
+    return runInFrame(form, [](Frame& frame) {
+        for (const bool visible : {false, true})
+            for (const char* control : {"Picture3", "Line7"})
+                frame.setVisible(QLatin1String(control), visible);
+    });
+}
+
+// Counts the show, hide and paint events of the widgets it watches.
+class WidgetEvents : public QObject {
+public:
+    explicit WidgetEvents(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        count += type == QEvent::Show || type == QEvent::Hide || type == QEvent::Paint;
+        return false;
+    }
+};
+
 class HandlerFrame : public FixtureWindowTest {
 protected:
     void SetUp() override {
@@ -117,6 +144,19 @@ TEST_F(HandlerFrame, AnErrorInsideACallEndsTheHandler) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].describe().contains("Line99")) << reports[0].describe().toStdString();
     EXPECT_EQ(CountedReference::outstanding(), 0);
+}
+
+TEST_F(HandlerFrame, AControlHiddenAndShownAgainByOneHandlerIsLeftAsItWas) {
+    window = &open({{"Picture2", Event::Click, "Picture2_Click", hideAndShowAgain}});
+    QWidget* picture3 = window->widgetOf("Picture3");
+    picture3->setFocus();
+    processEvents();
+    WidgetEvents events{window, window->widgetOf("Picture1"), picture3};
+    click(*window, {146, 50});
+    EXPECT_EQ(state(), QStringList({"Line1", "Picture3", "Line7"}));
+    EXPECT_EQ(events.count, 0) << "shown, hidden or painted again";
+    EXPECT_TRUE(picture3->hasFocus());
+    EXPECT_TRUE(reports.empty());
 }
 
 } // namespace

@@ -102,6 +102,37 @@ TEST_F(Modal, ShownAgainFromItsStoredState) {
     EXPECT_TRUE(reports.empty());
 }
 
+// Picture1_DblClick that hides Picture3 before it opens the second window.
+Status hideThenOpenSecond(FormInstance& form) {
+    return runInFrame(form, [](Frame& frame) {
+        frame.setVisible(QStringLiteral("Picture3"), false);
+        frame.call(openSecond, QStringLiteral("openSecond"));
+    });
+}
+
+class ModalAfterChanges : public Modal {
+protected:
+    void SetUp() override {
+        FixtureWindowTest::SetUp();
+        windowClass = fixture::windowClass(
+            fixture::kName, fixture::stored(), log,
+            {{"Picture1", Event::DblClick, "Picture1_DblClick", hideThenOpenSecond}});
+        secondClass = fixture::windowClass(kSecond, secondStored(), secondLog);
+        first = &start(ProjectDescription{{&windowClass, &secondClass}, {kSecond}});
+    }
+};
+
+TEST_F(ModalAfterChanges, WhatTheHandlerChangedIsOnTheScreenWhileTheWindowIsOpen) {
+    bool hiddenWhileOpen = false;
+    whenModalShows([&](QWidget& modal) {
+        hiddenWhileOpen = first->widgetOf("Picture3")->isHidden();
+        modal.close();
+    });
+    doubleClick(*first, {30, 30});
+    EXPECT_TRUE(hiddenWhileOpen);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(Modal, DoubleClickRaisesClickThenOpens) {
     QStringList seenWhenOpen;
     whenModalShows([&](QWidget& modal) {

@@ -84,22 +84,26 @@ TEST_F(PaintCount, RevealClickRepaintsTheGalleryOnce) {
     settle();
     PaintCounter paints(gallery);
     const int decodes = pictures::PictureCache::instance().decodeCount();
-    // The first click, the one after a background click and a click on another family.
+    // The first click, the one after a background click and a click on another family. The
+    // window paints what changed on it once; a click that shows the family already shown
+    // changes only the list, which paints itself.
     const struct {
         const char* what;
         const char* at; // a portrait, or null for the background, which hides the list
+        int windowPaints;
     } kClicks[] = {
-        {"first reveal click", "Picture1"},
-        {"background click", nullptr},
-        {"reveal click again", "Picture1"},
-        {"another family", "Picture8"},
+        {"first reveal click", "Picture1", 1},
+        {"background click", nullptr, 1},
+        {"reveal click again", "Picture1", 0},
+        {"another family", "Picture8", 1},
     };
     for (const auto& c : kClicks) {
         SCOPED_TRACE(c.what);
         paints.reset();
         click(gallery, c.at ? centreOf(gallery, QLatin1String(c.at)) : QPoint(860, 20));
         settle();
-        EXPECT_EQ(paints.of(&gallery), 1);
+        EXPECT_EQ(paints.of(&gallery), c.windowPaints);
+        EXPECT_EQ(paints.of(listViewport(gallery)), c.at ? 1 : 0);
         EXPECT_EQ(paints.repeated(), "");
         EXPECT_TRUE(paintedAsWhole(gallery));
     }
