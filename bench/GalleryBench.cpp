@@ -1,6 +1,6 @@
 // What the user waits for, each with its paint: the gallery's start (decoding its scene and
 // its 57 pictures, building the window and painting its first frame), the load of each
-// family-tree window, a reveal click, and hovers in the family trees. Every benchmark lets
+// family-tree window, reveal clicks, and hovers in the family trees. Every benchmark lets
 // the window paint what the action changed inside the timing, and stops with an error if
 // nothing was painted. On the offscreen platform: the X server's part is left out (see
 // bench/latency for the whole program on X).
@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,7 +119,9 @@ BENCHMARK_CAPTURE(openTree, Form4, "Form4")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openTree, Form5, "Form5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openTree, Form6, "Form6")->Unit(benchmark::kMillisecond);
 
-void revealClick(benchmark::State& state) {
+// Reveal clicks on the given portraits in turn: Picture1 and Picture8 show other families
+// each time; Picture1 alone shows the family already shown, where only the list changes.
+void revealClick(benchmark::State& state, std::vector<const char*> portraits) {
     fg::FormsRuntime runtime(fg::app::projectDescription());
     runtime.setErrorReporter([](const fg::Failure&) {});
     fg::FormInstance& gallery = runtime.openStartupWindow();
@@ -126,15 +129,18 @@ void revealClick(benchmark::State& state) {
     readyNow(*gallery.window());
     PaintProbe probe;
     probe.watch(*gallery.window());
+    std::size_t next = 0;
     for (auto _ : state) {
         const int before = probe.paints();
-        gallery.raise(QStringLiteral("Picture1"), fg::Event::Click);
+        gallery.raise(QLatin1String(portraits[next++ % portraits.size()]), fg::Event::Click);
         paintNow();
         if (!painted(state, probe, before))
             return;
     }
 }
-BENCHMARK(revealClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(revealClick, another_family, {"Picture1", "Picture8"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(revealClick, family_shown, {"Picture1"})->Unit(benchmark::kMicrosecond);
 
 // Hovers over a portrait of a family-tree window, each after a move over the background
 // that hides the list, so that every hover shows the list anew.
