@@ -32,6 +32,15 @@ auto decodeReported(FormsRuntime& runtime, const QByteArray& record, const QStri
     }
 }
 
+// The Picture of a window or portrait, as decodeReported gives it: shared with every other
+// control that shows the same image.
+pictures::SharedImage pictureReported(FormsRuntime& runtime, const QByteArray& record,
+                                      const QString& owner) {
+    return decodeReported(
+        runtime, record, owner, QStringLiteral("Picture"),
+        [](const QByteArray& r) { return pictures::PictureCache::instance().decode(r); });
+}
+
 // The pixels that a line may cover: the rectangle of its two end points.
 QRect linePixels(const SceneRecord& line) {
     return QRect(QPoint(toPixels(line.x1), toPixels(line.y1)),
@@ -74,9 +83,7 @@ void FormWindow::applyFrame() {
     const QRect client(toPixels(w.clientLeft), toPixels(w.clientTop), toPixels(w.clientWidth),
                        toPixels(w.clientHeight));
     applyWindowFrame(*this, w.borderStyle, w.showInTaskbar, client);
-    background_ = decodeReported(
-        instance_->runtime(), w.picture, w.name, QStringLiteral("Picture"),
-        [](const QByteArray& r) { return pictures::PictureCache::instance().decode(r); });
+    background_ = pictureReported(instance_->runtime(), w.picture, w.name);
 }
 
 pictures::SharedImage FormWindow::decodePicture(const SceneRecord& portrait) const {
@@ -84,10 +91,8 @@ pictures::SharedImage FormWindow::decodePicture(const SceneRecord& portrait) con
     // nothing and reports nothing.
     if (!instance_)
         return {};
-    return decodeReported(
-        instance_->runtime(), portrait.picture,
-        scene_.window.name + QLatin1Char('.') + portrait.name, QStringLiteral("Picture"),
-        [](const QByteArray& r) { return pictures::PictureCache::instance().decode(r); });
+    return pictureReported(instance_->runtime(), portrait.picture,
+                           scene_.window.name + QLatin1Char('.') + portrait.name);
 }
 
 void FormWindow::preparePictures() {
