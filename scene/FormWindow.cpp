@@ -180,7 +180,7 @@ void FormWindow::setControlVisible(const SceneRecord& record, bool visible) {
     if (openBatches_ > 0)
         visibilityPending_ = true;
     else
-        applyVisibility(loaded, visible);
+        applyVisibility(loaded);
 }
 
 void FormWindow::applyVisibility() {
@@ -190,16 +190,16 @@ void FormWindow::applyVisibility() {
     for (const bool showing : {false, true})
         for (LoadedControl& loaded : controls_)
             if (loaded.visible == showing)
-                applyVisibility(loaded, showing);
+                applyVisibility(loaded);
 }
 
-void FormWindow::applyVisibility(LoadedControl& loaded, bool showing) {
+void FormWindow::applyVisibility(LoadedControl& loaded) {
     if (loaded.widget) {
-        if (loaded.widget->isHidden() == showing)
-            loaded.widget->setVisible(showing);
+        if (loaded.widget->isHidden() == loaded.visible)
+            loaded.widget->setVisible(loaded.visible);
         return;
     }
-    if (std::exchange(loaded.lineShown, showing) == showing)
+    if (std::exchange(loaded.lineShown, loaded.visible) == loaded.visible)
         return;
     // Only the line's own pixels are painted again, not the whole window or portrait.
     const SceneRecord& record = *loaded.record;

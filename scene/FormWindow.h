@@ -116,7 +116,7 @@ private:
     void afterFirstFrame();
     void preparePictures();
     bool overBareClientArea(const QPoint& position) const;
-    void applyVisibility(LoadedControl& loaded, bool showing);
+    void applyVisibility(LoadedControl& loaded); // the screen follows the control's Visible
 
     void raise(const QString& control, Event event);
 
