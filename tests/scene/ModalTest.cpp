@@ -35,11 +35,14 @@ Status openSecond(FormInstance& form) {
 
 class Modal : public FixtureWindowTest {
 protected:
+    // Picture1_DblClick's handler.
+    virtual Handler picture1DblClick() const { return openSecond; }
+
     void SetUp() override {
         FixtureWindowTest::SetUp();
-        windowClass =
-            fixture::windowClass(fixture::kName, fixture::stored(), log,
-                                 {{"Picture1", Event::DblClick, "Picture1_DblClick", openSecond}});
+        windowClass = fixture::windowClass(
+            fixture::kName, fixture::stored(), log,
+            {{"Picture1", Event::DblClick, "Picture1_DblClick", picture1DblClick()}});
         secondClass = fixture::windowClass(kSecond, secondStored(), secondLog);
         first = &start(ProjectDescription{{&windowClass, &secondClass}, {kSecond}});
     }
@@ -112,14 +115,7 @@ Status hideThenOpenSecond(FormInstance& form) {
 
 class ModalAfterChanges : public Modal {
 protected:
-    void SetUp() override {
-        FixtureWindowTest::SetUp();
-        windowClass = fixture::windowClass(
-            fixture::kName, fixture::stored(), log,
-            {{"Picture1", Event::DblClick, "Picture1_DblClick", hideThenOpenSecond}});
-        secondClass = fixture::windowClass(kSecond, secondStored(), secondLog);
-        first = &start(ProjectDescription{{&windowClass, &secondClass}, {kSecond}});
-    }
+    Handler picture1DblClick() const override { return hideThenOpenSecond; }
 };
 
 TEST_F(ModalAfterChanges, WhatTheHandlerChangedIsOnTheScreenWhileTheWindowIsOpen) {
