@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/FormsRuntime.h"
+#include "scene/runtime/FormsRuntime.h"
 
 namespace fg::app {
 

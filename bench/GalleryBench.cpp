@@ -6,8 +6,8 @@
 // bench/latency for the whole program on X).
 #include "app/ProjectDescription.h"
 #include "gallery/Form1.h"
-#include "scene/FormWindow.h"
-#include "scene/StoredForm.h"
+#include "scene/model/StoredForm.h"
+#include "scene/widgets/FormWindow.h"
 #include "trees/HoverTable.h"
 #include "trees/TreeForms.h"
 

@@ -3,7 +3,7 @@
 #include "gallery/ClickTable.h"
 #include "gallery/Form1Names.h"
 #include "gallery/GalleryHistory.h"
-#include "scene/HandlerFrame.h"
+#include "scene/runtime/HandlerFrame.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The gallery window Form1: its window class with the event table, and its two methods.
 
-#include "scene/FormsRuntime.h"
+#include "scene/runtime/FormsRuntime.h"
 
 #include <QByteArrayView>
 

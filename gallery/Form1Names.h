@@ -2,7 +2,7 @@
 // What a screen reader says for the gallery's portraits: the name that each one's click
 // writes into the info list.
 
-#include "scene/FormsRuntime.h"
+#include "scene/runtime/FormsRuntime.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "gallery/GalleryHistory.h"
 
 #include "gallery/ClickTable.h"
-#include "scene/HandlerFrame.h"
-#include "scene/InfoList.h"
+#include "scene/runtime/HandlerFrame.h"
+#include "scene/widgets/InfoList.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 // reveal click and the name-only and background clicks after it; the start view is the load
 // step. The history lives as long as the gallery window, that is for the run.
 
-#include "scene/FormWindow.h"
+#include "scene/widgets/FormWindow.h"
 
 #include <QObject>
 #include <QString>

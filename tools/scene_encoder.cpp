@@ -6,7 +6,7 @@
 
 #include "gallery/Form1Scene.h"
 #include "pictures/PictureRecord.h"
-#include "scene/StoredForm.h"
+#include "scene/model/StoredForm.h"
 #include "tools/Manifest.h"
 #include "trees/TreeScenes.h"
 

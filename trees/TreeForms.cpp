@@ -1,6 +1,6 @@
 #include "trees/TreeForms.h"
 
-#include "scene/HandlerFrame.h"
+#include "scene/runtime/HandlerFrame.h"
 #include "trees/HoverTable.h"
 #include "trees/TreeNames.h"
 

@@ -1,6 +1,6 @@
 #include "trees/TreeNames.h"
 
-#include "scene/HandlerFrame.h"
+#include "scene/runtime/HandlerFrame.h"
 #include "trees/HoverTable.h"
 
 namespace fg::trees {

@@ -2,7 +2,7 @@
 // What a screen reader says for a family-tree window's portraits: the first line of each
 // one's hover sequence, the person's name.
 
-#include "scene/FormsRuntime.h"
+#include "scene/runtime/FormsRuntime.h"
 
 #include <string_view>
 #include <vector>

@@ -3,7 +3,7 @@
 // click; the info list's lines; each window's caption; an announcement when the view or the
 // list's lines change; and the portraits' actions.
 
-#include "scene/Accessibility.h"
+#include "scene/access/Accessibility.h"
 
 #include "tests/gallery/GalleryFixture.h"
 #include "tests/trees/TreeWindowTest.h"

@@ -3,7 +3,7 @@
 // family tree a portrait that takes the focus shows its lines, and Escape closes the window.
 // The focused portrait shows a frame on its border, and only when the keyboard moved there.
 
-#include "scene/Colour.h"
+#include "scene/widgets/Colour.h"
 #include "tests/gallery/GalleryFixture.h"
 #include "tests/scene/FixtureSupport.h"
 #include "tests/trees/TreeWindowTest.h"

@@ -3,7 +3,7 @@
 // with its control and value. Operations of picloesch and lineloesch appear in place of
 // the call, marked with the method, since their failure is the call's failure.
 
-#include "scene/FormsRuntime.h"
+#include "scene/runtime/FormsRuntime.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "HandlerSweep.h"
 
-#include "scene/FaultInjection.h"
+#include "scene/runtime/FaultInjection.h"
 #include "tests/support/GuiTest.h"
 
 #include <sstream>

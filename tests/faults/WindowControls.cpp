@@ -1,6 +1,6 @@
 #include "WindowControls.h"
 
-#include "scene/InfoList.h"
+#include "scene/widgets/InfoList.h"
 #include "tests/support/GuiTest.h"
 
 #include <stdexcept>

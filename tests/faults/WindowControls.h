@@ -5,7 +5,7 @@
 // of operations makes of it.
 
 #include "HandlerModel.h"
-#include "scene/FormWindow.h"
+#include "scene/widgets/FormWindow.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

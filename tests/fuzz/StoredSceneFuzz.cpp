@@ -2,7 +2,7 @@
 // forms runtime can build from, or end in a SceneFormatError whose message names the scene,
 // the record and the byte offset. Anything else is a finding: another exception, a crash, a
 // hang or a sanitizer report.
-#include "scene/StoredForm.h"
+#include "scene/model/StoredForm.h"
 
 #include <QRegularExpression>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // next complete click builds its whole view again.
 
 #include "GalleryFixture.h"
-#include "scene/FaultInjection.h"
+#include "scene/runtime/FaultInjection.h"
 
 #include <optional>
 

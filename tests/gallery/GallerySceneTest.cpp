@@ -2,8 +2,8 @@
 // portraits that cover them.
 
 #include "GalleryFixture.h"
-#include "scene/Colour.h"
-#include "scene/Twips.h"
+#include "scene/model/Twips.h"
+#include "scene/widgets/Colour.h"
 
 namespace fg::test {
 namespace {

@@ -1,7 +1,7 @@
 // How a picture fits its box: drawn at its own size from the client area's top-left pixel,
 // cut at the client area's right and bottom edges, BackColor where it does not reach; and
 // the window's background picture, cut at the client edge, BackColor beyond it.
-#include "scene/Twips.h"
+#include "scene/model/Twips.h"
 #include "tests/scene/FixtureSupport.h"
 #include "tests/support/GuiTest.h"
 

@@ -1,6 +1,6 @@
 // What a window shows, probed pixel by pixel on the fixture window: the three layers,
 // connector lines, the nested controls cut at their portrait's client area, and the list.
-#include "scene/InfoList.h"
+#include "scene/widgets/InfoList.h"
 #include "tests/scene/FixtureWindowTest.h"
 
 #include <QScrollBar>

@@ -17,8 +17,8 @@
 //   Line6     the diagonal from (200, 100) to (205, 102), yellow
 //   Line8     y 170, x 200 to 220, stored hidden, red
 
-#include "scene/FormsRuntime.h"
-#include "scene/SceneSource.h"
+#include "scene/model/SceneSource.h"
+#include "scene/runtime/FormsRuntime.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "tests/scene/FixtureSupport.h"
 
 #include "pictures/PictureRecord.h"
-#include "scene/Colour.h"
-#include "scene/StoredForm.h"
+#include "scene/model/StoredForm.h"
+#include "scene/widgets/Colour.h"
 
 #include <QApplication>
 #include <QBuffer>

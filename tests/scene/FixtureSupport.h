@@ -3,7 +3,7 @@
 // test's own scene, a colour scheme in which every colour tells itself apart, and readable
 // pixel probes.
 
-#include "scene/SceneSource.h"
+#include "scene/model/SceneSource.h"
 
 #include <QByteArray>
 #include <QColor>

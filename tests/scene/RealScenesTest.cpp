@@ -1,7 +1,7 @@
 // The program's six stored scenes decode, with the controls, nesting and order their
 // windows are made of.
 #include "app/ProjectDescription.h"
-#include "scene/StoredForm.h"
+#include "scene/model/StoredForm.h"
 #include "tests/scene/FixtureSupport.h"
 
 #include <algorithm>

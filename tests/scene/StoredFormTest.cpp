@@ -1,8 +1,8 @@
 // The stored form of a scene: what it stores, what it reads back, and that damaged bytes
 // are refused with a message that names the scene, the record and the byte offset.
-#include "scene/StoredForm.h"
+#include "scene/model/StoredForm.h"
 
-#include "scene/PropertyCodes.h"
+#include "scene/model/PropertyCodes.h"
 #include "tests/scene/FixtureForm.h"
 #include "tests/scene/FixtureSupport.h"
 #include "tests/scene/StoredRecords.h"

@@ -1,6 +1,6 @@
 #include "tests/scene/StoredRecords.h"
 
-#include "scene/PropertyCodes.h"
+#include "scene/model/PropertyCodes.h"
 
 #include <QtEndian>
 #include <stdexcept>

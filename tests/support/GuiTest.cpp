@@ -1,8 +1,8 @@
 #include "tests/support/GuiTest.h"
 
-#include "scene/FaultInjection.h"
-#include "scene/InfoList.h"
-#include "scene/Twips.h"
+#include "scene/model/Twips.h"
+#include "scene/runtime/FaultInjection.h"
+#include "scene/widgets/InfoList.h"
 
 #include <QApplication>
 #include <QCloseEvent>

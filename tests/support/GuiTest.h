@@ -4,8 +4,8 @@
 // double-click, release), grabbing what a window shows, and a runtime whose error reports
 // are captured instead of shown.
 
-#include "scene/FormWindow.h"
-#include "scene/FormsRuntime.h"
+#include "scene/runtime/FormsRuntime.h"
+#include "scene/widgets/FormWindow.h"
 
 #include <QImage>
 #include <QPoint>

@@ -2,7 +2,7 @@
 // the failure is reported once, nothing is left held, and the next hover runs in full.
 #include "TreeWindowTest.h"
 #include "TreeWindows.h"
-#include "scene/FaultInjection.h"
+#include "scene/runtime/FaultInjection.h"
 
 namespace fg::test {
 namespace {

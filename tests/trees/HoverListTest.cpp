@@ -3,7 +3,7 @@
 // a portrait without a handler and over the shown list.
 #include "TreeWindowTest.h"
 #include "TreeWindows.h"
-#include "scene/FaultInjection.h"
+#include "scene/runtime/FaultInjection.h"
 
 #include <QListWidget>
 #include <QTest>

@@ -3,7 +3,7 @@
 // hover of every family-tree window, and with the keyboard focus on the list.
 #include "TreeWindowTest.h"
 #include "TreeWindows.h"
-#include "scene/InfoList.h"
+#include "scene/widgets/InfoList.h"
 
 #include <QListWidget>
 #include <QStyledItemDelegate>

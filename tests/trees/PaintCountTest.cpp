@@ -5,7 +5,7 @@
 #include "TreeWindowTest.h"
 #include "app/ProjectDescription.h"
 #include "pictures/PictureCache.h"
-#include "scene/InfoList.h"
+#include "scene/widgets/InfoList.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

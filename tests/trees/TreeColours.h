@@ -2,7 +2,7 @@
 // Colours as the screen shows them: a direct colour as stored; the system colours by the
 // palette role that stands for them on this platform.
 
-#include "scene/Colour.h"
+#include "scene/widgets/Colour.h"
 
 #include <QApplication>
 

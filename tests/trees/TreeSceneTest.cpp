@@ -3,7 +3,7 @@
 #include "TreeColours.h"
 #include "TreeWindowTest.h"
 #include "TreeWindows.h"
-#include "scene/Twips.h"
+#include "scene/model/Twips.h"
 
 #include <QSet>
 #include <algorithm>

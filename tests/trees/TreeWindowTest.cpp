@@ -1,7 +1,7 @@
 #include "TreeWindowTest.h"
 
 #include "app/ProjectDescription.h"
-#include "scene/Twips.h"
+#include "scene/model/Twips.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // The five family-tree windows as they are meant to open, written out by hand: the window
 // and its info list, the generation rows, and how many lines each portrait lists.
 
-#include "scene/SceneSource.h"
+#include "scene/model/SceneSource.h"
 
 #include <QSize>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "scene/PropertyCodes.h"
+#include "scene/model/PropertyCodes.h"
 
 #include <array>
 

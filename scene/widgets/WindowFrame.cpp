@@ -1,4 +1,4 @@
-#include "scene/WindowFrame.h"
+#include "scene/widgets/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "scene/InfoList.h"
+#include "scene/widgets/InfoList.h"
 
-#include "scene/Colour.h"
-#include "scene/Edges.h"
-#include "scene/Twips.h"
+#include "scene/model/Twips.h"
+#include "scene/widgets/Colour.h"
+#include "scene/widgets/Edges.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,14 +1,14 @@
-#include "scene/FormWindow.h"
+#include "scene/widgets/FormWindow.h"
 
 #include "pictures/PictureRecord.h"
-#include "scene/Colour.h"
-#include "scene/FormsRuntime.h"
-#include "scene/InfoList.h"
-#include "scene/KeyboardAccess.h"
-#include "scene/LineDrawing.h"
-#include "scene/PortraitBox.h"
-#include "scene/Twips.h"
-#include "scene/WindowFrame.h"
+#include "scene/access/KeyboardAccess.h"
+#include "scene/model/Twips.h"
+#include "scene/runtime/FormsRuntime.h"
+#include "scene/widgets/Colour.h"
+#include "scene/widgets/InfoList.h"
+#include "scene/widgets/LineDrawing.h"
+#include "scene/widgets/PortraitBox.h"
+#include "scene/widgets/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 // runtime error: no further operation runs, the slot and the window reference are released
 // as the error passes out, and the handler returns it as its status.
 
-#include "scene/FormsRuntime.h"
+#include "scene/runtime/FormsRuntime.h"
 
 #include <QString>
 #include <string_view>

@@ -13,8 +13,8 @@
 // Only properties that differ from the kind's default are stored. All integers are
 // little-endian; texts are Latin-1.
 
-#include "scene/Scene.h"
-#include "scene/SceneSource.h"
+#include "scene/model/Scene.h"
+#include "scene/model/SceneSource.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,10 +1,10 @@
-#include "scene/PortraitBox.h"
+#include "scene/widgets/PortraitBox.h"
 
 #include "pictures/Fitting.h"
-#include "scene/Colour.h"
-#include "scene/Edges.h"
-#include "scene/FormWindow.h"
-#include "scene/Twips.h"
+#include "scene/model/Twips.h"
+#include "scene/widgets/Colour.h"
+#include "scene/widgets/Edges.h"
+#include "scene/widgets/FormWindow.h"
 
 #include <QMouseEvent>
 #include <QPainter>

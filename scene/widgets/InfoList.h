@@ -3,7 +3,7 @@
 // user-interface font, so that a stored height of 60 + 195 x n twips shows n whole rows.
 // It scrolls vertically when it holds more lines than it shows.
 
-#include "scene/Scene.h"
+#include "scene/model/Scene.h"
 
 #include <QListWidget>
 

@@ -1,4 +1,4 @@
-#include "scene/Colour.h"
+#include "scene/widgets/Colour.h"
 
 #include <QGuiApplication>
 #include <array>

@@ -1,7 +1,7 @@
-#include "scene/StoredForm.h"
+#include "scene/model/StoredForm.h"
 
-#include "scene/PropertyCodes.h"
-#include "scene/Twips.h"
+#include "scene/model/PropertyCodes.h"
+#include "scene/model/Twips.h"
 
 #include <QSet>
 #include <QtEndian>

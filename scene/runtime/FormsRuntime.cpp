@@ -1,12 +1,12 @@
-#include "scene/FormsRuntime.h"
+#include "scene/runtime/FormsRuntime.h"
 
 #include "pictures/PictureCache.h"
 #include "pictures/PictureRecord.h"
-#include "scene/Accessibility.h"
-#include "scene/FaultInjection.h"
-#include "scene/FormWindow.h"
-#include "scene/InfoList.h"
-#include "scene/StoredForm.h"
+#include "scene/access/Accessibility.h"
+#include "scene/model/StoredForm.h"
+#include "scene/runtime/FaultInjection.h"
+#include "scene/widgets/FormWindow.h"
+#include "scene/widgets/InfoList.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -2,7 +2,7 @@
 // The property codes of the stored form, in one table: code byte, name, value encoding and
 // the kinds of record that may carry the property.
 
-#include "scene/Scene.h"
+#include "scene/model/Scene.h"
 
 #include <cstdint>
 #include <span>

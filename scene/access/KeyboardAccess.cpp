@@ -1,7 +1,7 @@
-#include "scene/KeyboardAccess.h"
+#include "scene/access/KeyboardAccess.h"
 
-#include "scene/FormWindow.h"
-#include "scene/PortraitBox.h"
+#include "scene/widgets/FormWindow.h"
+#include "scene/widgets/PortraitBox.h"
 
 #include <QKeyEvent>
 

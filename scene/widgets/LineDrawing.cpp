@@ -1,4 +1,4 @@
-#include "scene/LineDrawing.h"
+#include "scene/widgets/LineDrawing.h"
 
 #include <QPainter>
 #include <algorithm>

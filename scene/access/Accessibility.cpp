@@ -1,8 +1,8 @@
-#include "scene/Accessibility.h"
+#include "scene/access/Accessibility.h"
 
-#include "scene/FormWindow.h"
-#include "scene/InfoList.h"
-#include "scene/PortraitBox.h"
+#include "scene/widgets/FormWindow.h"
+#include "scene/widgets/InfoList.h"
+#include "scene/widgets/PortraitBox.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "scene/Scene.h"
+#include "scene/model/Scene.h"
 
 namespace fg {
 

@@ -1,4 +1,4 @@
-#include "scene/FaultInjection.h"
+#include "scene/runtime/FaultInjection.h"
 
 namespace fg {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/Status.h"
+#include "scene/runtime/Status.h"
 
 namespace fg {
 

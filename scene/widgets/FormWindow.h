@@ -5,9 +5,9 @@
 // client area belong to the window.
 
 #include "pictures/PictureCache.h"
-#include "scene/ClickTracker.h"
-#include "scene/FormsRuntime.h"
-#include "scene/Scene.h"
+#include "scene/model/Scene.h"
+#include "scene/runtime/FormsRuntime.h"
+#include "scene/widgets/ClickTracker.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "scene/Edges.h"
+#include "scene/widgets/Edges.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/SceneSource.h"
+#include "scene/model/SceneSource.h"
 
 namespace fg {
 

@@ -6,8 +6,8 @@
 // The program's handlers use this layer only, never Qt directly.
 
 #include "pictures/PictureCache.h"
-#include "scene/Scene.h"
-#include "scene/Status.h"
+#include "scene/model/Scene.h"
+#include "scene/runtime/Status.h"
 
 #include <QByteArrayView>
 #include <QObject>

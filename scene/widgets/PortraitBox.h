@@ -5,9 +5,9 @@
 // Its picture is decoded when it first shows, or once its window's first frame is out.
 
 #include "pictures/PictureCache.h"
-#include "scene/ClickTracker.h"
-#include "scene/FormsRuntime.h"
-#include "scene/Scene.h"
+#include "scene/model/Scene.h"
+#include "scene/runtime/FormsRuntime.h"
+#include "scene/widgets/ClickTracker.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "scene/HandlerFrame.h"
+#include "scene/runtime/HandlerFrame.h"
 
-#include "scene/FormWindow.h"
+#include "scene/widgets/FormWindow.h"
 
 namespace fg {
 

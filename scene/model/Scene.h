@@ -2,7 +2,7 @@
 // A scene as the program holds it after decoding its stored form: the window and its
 // controls in control order, every property set, absent ones at their kind's default.
 
-#include "scene/SceneSource.h"
+#include "scene/model/SceneSource.h"
 
 #include <QByteArray>
 #include <QString>
