@@ -3,7 +3,8 @@
 #include "gallery/ClickTable.h"
 #include "gallery/Form1Names.h"
 #include "gallery/GalleryHistory.h"
-#include "scene/runtime/HandlerFrame.h"
+#include "scene/runtime/Frame.h"
+#include "scene/runtime/ProgramText.h"
 
 #include <array>
 #include <vector>

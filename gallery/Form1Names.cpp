@@ -1,7 +1,7 @@
 #include "gallery/Form1Names.h"
 
 #include "gallery/ClickTable.h"
-#include "scene/runtime/HandlerFrame.h"
+#include "scene/runtime/ProgramText.h"
 
 namespace fg::gallery {
 

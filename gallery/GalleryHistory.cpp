@@ -1,7 +1,7 @@
 #include "gallery/GalleryHistory.h"
 
 #include "gallery/ClickTable.h"
-#include "scene/runtime/HandlerFrame.h"
+#include "scene/runtime/ProgramText.h"
 #include "scene/widgets/InfoList.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 #include "trees/TreeForms.h"
 
-#include "scene/runtime/HandlerFrame.h"
+#include "scene/runtime/Frame.h"
+#include "scene/runtime/ProgramText.h"
 #include "trees/HoverTable.h"
 #include "trees/TreeNames.h"
 

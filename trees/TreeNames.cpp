@@ -1,6 +1,6 @@
 #include "trees/TreeNames.h"
 
-#include "scene/runtime/HandlerFrame.h"
+#include "scene/runtime/ProgramText.h"
 #include "trees/HoverTable.h"
 
 namespace fg::trees {

@@ -14,12 +14,12 @@
 // little-endian; texts are Latin-1.
 
 #include "scene/model/Scene.h"
+#include "scene/model/SceneFormatError.h"
 #include "scene/model/SceneSource.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <functional>
-#include <stdexcept>
 #include <string_view>
 
 namespace fg {
@@ -31,18 +31,6 @@ using PictureLookup = std::function<QByteArray(std::string_view window, std::str
 // Turns an authored scene into its stored form. Throws std::invalid_argument for a source
 // that cannot be stored (a caption outside Latin-1, an unknown container, a value too wide).
 QByteArray encodeScene(const SceneSource& source, const PictureLookup& pictures);
-
-// A stored form that is not well formed: names the scene, the record and the byte offset.
-class SceneFormatError : public std::runtime_error {
-public:
-    SceneFormatError(const QString& scene, int record, qsizetype offset, const QString& reason);
-    const QString& reason() const { return reason_; }
-    qsizetype offset() const { return offset_; }
-
-private:
-    QString reason_;
-    qsizetype offset_;
-};
 
 // Decodes a stored form; never reads outside bytes. Throws SceneFormatError.
 Scene decodeScene(QByteArrayView bytes, const QString& sceneName);

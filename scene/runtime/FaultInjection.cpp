@@ -38,4 +38,8 @@ bool FaultInjection::shouldFail(const QString& control, const QString& operation
     return false;
 }
 
+Status FaultInjection::failure(const QString& interfaceName, const QString& operation) {
+    return Status::failed({interfaceName, operation, QStringLiteral("eingespeiste Störung")});
+}
+
 } // namespace fg

@@ -3,6 +3,8 @@
 // runtime fail, or the first one on a named control and operation. Off unless a test arms
 // it; every operation asks it before doing anything.
 
+#include "scene/runtime/Status.h"
+
 #include <QString>
 
 namespace fg {
@@ -18,6 +20,8 @@ public:
 
     // Counts one operation and tells whether it is to fail.
     static bool shouldFail(const QString& control, const QString& operation);
+    // The failure of an operation that was made to fail.
+    static Status failure(const QString& interfaceName, const QString& operation);
 };
 
 } // namespace fg

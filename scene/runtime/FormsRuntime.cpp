@@ -5,6 +5,7 @@
 #include "scene/access/Accessibility.h"
 #include "scene/model/StoredForm.h"
 #include "scene/runtime/FaultInjection.h"
+#include "scene/runtime/RuntimeError.h"
 #include "scene/widgets/FormWindow.h"
 #include "scene/widgets/InfoList.h"
 
@@ -17,12 +18,6 @@
 namespace fg {
 namespace {
 
-int outstandingReferences = 0;
-
-Status injected(const QString& interfaceName, const QString& operation) {
-    return Status::failed({interfaceName, operation, QStringLiteral("eingespeiste Störung")});
-}
-
 // Without a display Qt would abort with a stack of platform messages: say plainly instead.
 bool haveDisplay() {
     return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
@@ -30,190 +25,6 @@ bool haveDisplay() {
 }
 
 } // namespace
-
-// ---- counted references ----------------------------------------------------------------
-
-CountedReference::CountedReference() {
-    ++outstandingReferences;
-}
-CountedReference::CountedReference(CountedReference&& other) noexcept {
-    other.held_ = false;
-}
-CountedReference::~CountedReference() {
-    if (held_)
-        --outstandingReferences;
-}
-int CountedReference::outstanding() {
-    return outstandingReferences;
-}
-
-// ---- window classes --------------------------------------------------------------------
-
-const EventBinding* FormClass::find(QStringView control, Event event) const {
-    for (const auto& binding : events)
-        if (binding.event == event && binding.control == control)
-            return &binding;
-    return nullptr;
-}
-
-QString FormClass::spokenName(QStringView control) const {
-    for (const SpokenName& spoken : spokenNames)
-        if (spoken.control == control)
-            return spoken.name;
-    return {};
-}
-
-// ---- control operations ----------------------------------------------------------------
-
-ControlRef::ControlRef(FormWindow& window, const SceneRecord& record)
-    : window_(&window), record_(&record), name_(record.name), kind_(record.kind) {}
-
-Status ControlRef::perform(const QString& operation,
-                           const std::function<Status(FormWindow&)>& operate) {
-    if (FaultInjection::shouldFail(name(), operation))
-        return injected(interfaceName(), operation);
-    if (!window_ || !window_->isLoaded())
-        return Status::failed(
-            {interfaceName(), operation,
-             QStringLiteral("%1: das Fenster ist nicht mehr geladen").arg(name())});
-    return operate(*window_);
-}
-
-Status ControlRef::setVisible(bool visible) {
-    return perform(QStringLiteral("Visible"), [&](FormWindow& window) {
-        window.setControlVisible(*record_, visible);
-        return Status::ok();
-    });
-}
-
-Status ControlRef::clear() {
-    return onList(QStringLiteral("Clear"), [](InfoList& list) { list.clear(); });
-}
-
-Status ControlRef::addItem(const QString& text) {
-    return onList(QStringLiteral("AddItem"), [&](InfoList& list) { list.addItem(text); });
-}
-
-Status ControlRef::onList(const QString& operation, const std::function<void(InfoList&)>& operate) {
-    return perform(operation, [&](FormWindow& window) {
-        InfoList* list = window.infoList(*record_);
-        if (!list)
-            return Status::failed({interfaceName(), operation,
-                                   QStringLiteral("%1 kennt diese Operation nicht").arg(name())});
-        operate(*list);
-        return Status::ok();
-    });
-}
-
-// ---- window instances ------------------------------------------------------------------
-
-void FormInstance::DeleteLater::operator()(FormWindow* window) const {
-    window->deleteLater();
-}
-
-FormInstance::FormInstance(FormsRuntime& runtime, const FormClass& windowClass)
-    : runtime_(runtime), class_(windowClass) {}
-
-FormInstance::~FormInstance() {
-    // At the end of the run no handler is running: the window goes at once.
-    delete window_.release();
-}
-
-void FormInstance::load() {
-    // Decoding checks the stored form; a damaged one fails Show with the decoder's reason.
-    Scene scene = decodeScene(class_.storedScene, class_.name);
-    window_.reset(new FormWindow(*this, std::move(scene)));
-    if (class_.extendWindow)
-        class_.extendWindow(*window_);
-    raise(QStringLiteral("Form"), Event::Load);
-}
-
-void FormInstance::unload() {
-    if (!window_)
-        return;
-    window_->unload();
-    window_.reset();
-}
-
-Status FormInstance::show(int modal) {
-    const QString operation = QStringLiteral("Show");
-    if (FaultInjection::shouldFail(class_.name, operation))
-        return injected(class_.name, operation);
-    if (modalLoop_)
-        return Status::failed(
-            {class_.name, operation, QStringLiteral("das Fenster ist schon geöffnet")});
-    if (!window_) {
-        try {
-            load();
-        } catch (const SceneFormatError& error) {
-            return Status::failed({class_.name, operation, QString::fromStdString(error.what())});
-        }
-    }
-    if (modal != 1) {
-        window_->show();
-        return Status::ok();
-    }
-    window_->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    modalLoop_ = &loop;
-    runtime_.modal_.push_back(this);
-    window_->show();
-    loop.exec();
-    // The user's close has closed the window already. A loop that ended otherwise (the
-    // application quitting) closes it here.
-    if (modalLoop_ == &loop) {
-        std::erase(runtime_.modal_, this);
-        modalLoop_ = nullptr;
-        unload();
-    }
-    return Status::ok();
-}
-
-ControlRef FormInstance::control(const QString& name) {
-    if (!window_)
-        throw RuntimeError({class_.name, name, QStringLiteral("das Fenster ist nicht geladen")});
-    const SceneRecord* record = window_->record(name);
-    if (!record)
-        throw RuntimeError({class_.name, name, QStringLiteral("kein solches Steuerelement")});
-    return ControlRef(*window_, *record);
-}
-
-void FormInstance::raise(const QString& control, Event event) {
-    if (const EventBinding* binding = class_.find(control, event)) {
-        Status status = Status::ok();
-        {
-            FormWindow::VisibilityBatch batch(window_.get());
-            status = binding->handler(*this);
-        }
-        if (!status.isOk())
-            runtime_.report(status.failure());
-    } else if (event != Event::Load) {
-        return; // nothing ran, so nothing changed
-    }
-    // A window tells assistive technology what it shows once it is loaded, with or without
-    // a Load handler, and after every handler; and its additions hear of the event.
-    if (window_) {
-        announceChanges(*window_);
-        emit window_->eventRaised(control, event);
-    }
-}
-
-bool FormInstance::mayClose() const {
-    const auto& modal = runtime_.modal_;
-    return modal.empty() || modal.back() == this;
-}
-
-void FormInstance::windowClosed() {
-    if (modalLoop_) {
-        std::erase(runtime_.modal_, this);
-        std::exchange(modalLoop_, nullptr)->quit();
-    }
-    unload();
-    if (endsProgram_)
-        runtime_.endProgram();
-}
-
-// ---- the runtime -----------------------------------------------------------------------
 
 FormsRuntime::FormsRuntime(ProjectDescription project) : project_(std::move(project)) {
     installPortraitAccessibility();

@@ -1,8 +1,9 @@
 // The frame every handler runs in: operations in order, each status checked at once; a
 // failure ends the handler there, keeps what was done, names the interface and the
 // operation, reaches the runtime's reporter and leaves no reference held.
+#include "scene/runtime/Frame.h"
+
 #include "scene/runtime/FaultInjection.h"
-#include "scene/runtime/HandlerFrame.h"
 #include "tests/scene/FixtureWindowTest.h"
 
 namespace fg::test {

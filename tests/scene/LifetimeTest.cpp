@@ -2,7 +2,7 @@
 // failure status, a reference that outlives its window fails with a runtime error instead
 // of reaching a control that is gone, and a window closed while one of its handlers runs is
 // deleted only once that handler has returned.
-#include "scene/runtime/HandlerFrame.h"
+#include "scene/runtime/Frame.h"
 #include "tests/scene/FixtureWindowTest.h"
 
 #include <QCoreApplication>

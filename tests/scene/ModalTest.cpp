@@ -1,6 +1,6 @@
 // Window lifetimes: a second window created on first use, shown modally from a handler,
 // unloaded when closed and shown again from its stored state; and the keyboard focus order.
-#include "scene/runtime/HandlerFrame.h"
+#include "scene/runtime/Frame.h"
 #include "tests/scene/FixtureWindowTest.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "scene/runtime/HandlerFrame.h"
+#include "scene/runtime/Frame.h"
 
 #include "scene/widgets/FormWindow.h"
 

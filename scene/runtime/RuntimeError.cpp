@@ -1,13 +1,6 @@
-#include "scene/runtime/Status.h"
+#include "scene/runtime/RuntimeError.h"
 
 namespace fg {
-
-QString Failure::describe() const {
-    QString text = QStringLiteral("%1: %2 ist fehlgeschlagen.").arg(interfaceName, operation);
-    if (!cause.isEmpty())
-        text += QStringLiteral("\nUrsache: %1").arg(cause);
-    return text;
-}
 
 RuntimeError::RuntimeError(Failure failure)
     : failure_(std::move(failure)), message_(failure_.describe().toUtf8()) {}

@@ -5,10 +5,11 @@
 // runtime error: no further operation runs, the slot and the window reference are released
 // as the error passes out, and the handler returns it as its status.
 
-#include "scene/runtime/FormsRuntime.h"
+#include "scene/runtime/FormInstance.h"
+#include "scene/runtime/RuntimeError.h"
+#include "scene/runtime/WindowRef.h"
 
 #include <QString>
-#include <string_view>
 
 namespace fg {
 
@@ -41,11 +42,6 @@ template <typename Body> Status runInFrame(FormInstance& form, Body&& body) {
     } catch (const RuntimeError& error) {
         return Status::failed(error.failure());
     }
-}
-
-// A text of the program's own (UTF-8) as the runtime takes it.
-inline QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 } // namespace fg

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scene/runtime/EventBinding.h"
+#include "scene/runtime/SpokenName.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace fg {
+
+class FormWindow;
+
+// A window class: its name, its stored scene and its event table; and, for screen readers,
+// the names of the people its portraits show, where the program names them.
+struct FormClass {
+    QString name;
+    QByteArrayView storedScene;
+    std::vector<EventBinding> events;
+    std::vector<SpokenName> spokenNames = {};
+    // What the program adds to a window of the class beyond its forms, once the window is
+    // built and before its Load event (the gallery's back and forward); may be empty.
+    std::function<void(FormWindow&)> extendWindow = {};
+
+    const EventBinding* find(QStringView control, Event event) const;
+    QString spokenName(QStringView control) const; // empty where the program names nobody
+};
+
+} // namespace fg

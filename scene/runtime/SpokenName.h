@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace fg {
+
+// What a screen reader says for a portrait: the name of the person it shows.
+struct SpokenName {
+    QString control;
+    QString name;
+};
+
+} // namespace fg
