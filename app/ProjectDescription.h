@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/runtime/FormsRuntime.h"
+#include "scene/runtime/ProjectDescription.h"
 
 namespace fg::app {
 

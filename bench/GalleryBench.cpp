@@ -6,8 +6,10 @@
 // bench/latency for the whole program on X).
 #include "app/ProjectDescription.h"
 #include "gallery/Form1.h"
+#include "scene/access/WindowAccess.h"
 #include "scene/model/StoredForm.h"
 #include "scene/widgets/FormWindow.h"
+#include "scene/widgets/WidgetRuntime.h"
 #include "trees/HoverTable.h"
 #include "trees/TreeForms.h"
 
@@ -62,6 +64,9 @@ bool painted(benchmark::State& state, const PaintProbe& probe, int before) {
     return false;
 }
 
+// The windows as the program makes them.
+const std::vector<fg::WidgetRuntime::Extension> kExtensions = {fg::addWindowAccess};
+
 void decodeGalleryScene(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(fg::decodeScene(fg::stored::Form1(), QStringLiteral("Form1")));
@@ -70,9 +75,10 @@ BENCHMARK(decodeGalleryScene)->Unit(benchmark::kMicrosecond);
 
 void openGallery(benchmark::State& state) {
     for (auto _ : state) {
-        auto runtime = std::make_unique<fg::FormsRuntime>(fg::app::projectDescription());
+        auto runtime =
+            std::make_unique<fg::WidgetRuntime>(fg::app::projectDescription(), kExtensions);
         runtime->setErrorReporter([](const fg::Failure&) {});
-        fg::FormWindow* window = runtime->openStartupWindow().window();
+        fg::FormWindow* window = fg::FormWindow::of(runtime->openStartupWindow());
         state.PauseTiming();
         PaintProbe probe;
         probe.watch(*window);
@@ -90,7 +96,7 @@ BENCHMARK(openGallery)->Unit(benchmark::kMillisecond);
 // One load of a family-tree window with the gallery open, as the gallery's double-click
 // opens it (without its modal loop), up to its first frame; it is closed outside the timing.
 void openTree(benchmark::State& state, const char* name) {
-    fg::FormsRuntime runtime(fg::app::projectDescription());
+    fg::WidgetRuntime runtime(fg::app::projectDescription(), kExtensions);
     runtime.setErrorReporter([](const fg::Failure&) {});
     runtime.openStartupWindow();
     paintNow();
@@ -102,13 +108,13 @@ void openTree(benchmark::State& state, const char* name) {
         }
         state.PauseTiming();
         PaintProbe probe;
-        probe.watch(*tree.window());
+        probe.watch(*fg::FormWindow::of(tree));
         state.ResumeTiming();
         paintNow();
         if (!painted(state, probe, 0))
             return;
         state.PauseTiming();
-        tree.window()->close();
+        fg::FormWindow::of(tree)->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -122,13 +128,13 @@ BENCHMARK_CAPTURE(openTree, Form6, "Form6")->Unit(benchmark::kMillisecond);
 // Reveal clicks on the given portraits in turn: Picture1 and Picture8 show other families
 // each time; Picture1 alone shows the family already shown, where only the list changes.
 void revealClick(benchmark::State& state, std::vector<const char*> portraits) {
-    fg::FormsRuntime runtime(fg::app::projectDescription());
+    fg::WidgetRuntime runtime(fg::app::projectDescription(), kExtensions);
     runtime.setErrorReporter([](const fg::Failure&) {});
     fg::FormInstance& gallery = runtime.openStartupWindow();
     paintNow();
-    readyNow(*gallery.window());
+    readyNow(*fg::FormWindow::of(gallery));
     PaintProbe probe;
-    probe.watch(*gallery.window());
+    probe.watch(*fg::FormWindow::of(gallery));
     std::size_t next = 0;
     for (auto _ : state) {
         const int before = probe.paints();
@@ -145,7 +151,7 @@ BENCHMARK_CAPTURE(revealClick, family_shown, {"Picture1"})->Unit(benchmark::kMic
 // Hovers over a portrait of a family-tree window, each after a move over the background
 // that hides the list, so that every hover shows the list anew.
 void hover(benchmark::State& state, const char* window, const char* portrait) {
-    fg::FormsRuntime runtime(fg::app::projectDescription());
+    fg::WidgetRuntime runtime(fg::app::projectDescription(), kExtensions);
     runtime.setErrorReporter([](const fg::Failure&) {});
     fg::FormInstance tree(runtime, fg::trees::formClass(window));
     if (!tree.show(0).isOk()) {
@@ -153,9 +159,9 @@ void hover(benchmark::State& state, const char* window, const char* portrait) {
         return;
     }
     paintNow();
-    readyNow(*tree.window());
+    readyNow(*fg::FormWindow::of(tree));
     PaintProbe probe;
-    probe.watch(*tree.window());
+    probe.watch(*fg::FormWindow::of(tree));
     const QString control = QLatin1String(portrait);
     for (auto _ : state) {
         state.PauseTiming();

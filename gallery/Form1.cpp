@@ -3,6 +3,7 @@
 #include "gallery/ClickTable.h"
 #include "gallery/Form1Names.h"
 #include "gallery/GalleryHistory.h"
+#include "scene/runtime/FormsRuntime.h"
 #include "scene/runtime/Frame.h"
 #include "scene/runtime/ProgramText.h"
 
@@ -145,7 +146,8 @@ FormClass makeForm1Class() {
         const QString portrait = QLatin1String(opener.portrait);
         const QString window = QLatin1String(opener.window);
         form.events.push_back({portrait, Event::DblClick, portrait + QStringLiteral("_DblClick"),
-                               [window](FormInstance& f) { return openTree(f, window); }});
+                               [window](FormInstance& f) { return openTree(f, window); },
+                               QStringLiteral("Stammbaum öffnen")});
     }
     form.spokenNames = form1SpokenNames();
     form.extendWindow = GalleryHistory::attach;

@@ -1,7 +1,9 @@
 #pragma once
 // The gallery window Form1: its window class with the event table, and its two methods.
 
-#include "scene/runtime/FormsRuntime.h"
+#include "scene/runtime/FormClass.h"
+#include "scene/runtime/FormInstance.h"
+#include "scene/runtime/Status.h"
 
 #include <QByteArrayView>
 

@@ -6,7 +6,7 @@
 namespace fg::gallery {
 
 std::vector<SpokenName> form1SpokenNames() {
-    std::vector<SpokenName> names;
+    std::vector<SpokenName> names = {{QStringLiteral("List1"), QStringLiteral("Angaben")}};
     for (const ClickRow& row : clickTable())
         if (!row.name.empty())
             names.push_back({text(row.portrait), text(row.name)});

@@ -1,8 +1,8 @@
 #pragma once
-// What a screen reader says for the gallery's portraits: the name that each one's click
-// writes into the info list.
+// What a screen reader says for the gallery's controls: for each portrait the name that its
+// click writes into the info list, and "Angaben" (facts) for the list.
 
-#include "scene/runtime/FormsRuntime.h"
+#include "scene/runtime/SpokenName.h"
 
 #include <vector>
 

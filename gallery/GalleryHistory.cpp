@@ -1,90 +1,51 @@
 #include "gallery/GalleryHistory.h"
 
-#include "gallery/ClickTable.h"
-#include "scene/runtime/ProgramText.h"
-#include "scene/widgets/InfoList.h"
+#include "scene/runtime/FormInstance.h"
+#include "scene/widgets/FormWindow.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace fg::gallery {
-namespace {
 
-bool startsAView(const QString& control) {
-    for (const ClickRow& row : clickTable())
-        if (text(row.portrait) == control)
-            return row.kind != ClickKind::NameOnly;
-    return false;
+void GalleryHistory::attach(FormInstance& gallery) {
+    if (FormWindow* window = FormWindow::of(gallery))
+        new GalleryHistory(gallery, *window);
 }
 
-} // namespace
-
-void GalleryHistory::attach(FormWindow& gallery) {
-    new GalleryHistory(gallery);
-}
-
-GalleryHistory::GalleryHistory(FormWindow& gallery) : QObject(&gallery), gallery_(gallery) {
-    connect(&gallery, &FormWindow::eventRaised, this, &GalleryHistory::handled);
-    gallery.installEventFilter(this);
-    for (QWidget* control : gallery.findChildren<QWidget*>())
+GalleryHistory::GalleryHistory(FormInstance& gallery, FormWindow& window)
+    : QObject(&window), gallery_(gallery) {
+    connect(&window, &FormWindow::stateShown, this, &GalleryHistory::shown);
+    window.installEventFilter(this);
+    for (QWidget* control : window.findChildren<QWidget*>())
         control->installEventFilter(this);
 }
 
-QString GalleryHistory::shownNow() const {
-    QString shown;
-    for (const LoadedControl& control : gallery_.loadedControls()) {
-        shown += control.visible ? u'1' : u'0';
-        if (auto* list = qobject_cast<InfoList*>(control.widget))
-            for (int i = 0; i < list->count(); ++i)
-                shown += u'\n' + list->item(i)->text();
-    }
-    return shown;
-}
-
-void GalleryHistory::handled(const QString& control, Event event) {
-    if (replaying_ || (event != Event::Click && event != Event::Load)) {
-        shown_ = shownNow();
-        return;
-    }
-    const QString before = std::exchange(shown_, shownNow());
-    if (event == Event::Load || shown_ == before)
-        return; // a click that changed nothing is no step
-    std::vector<QString> view;
-    if (!startsAView(control))
-        view = views_[current_];
-    view.push_back(control);
-    views_.resize(current_ + 1); // a new step drops the views ahead
-    views_.push_back(std::move(view));
+void GalleryHistory::shown() {
+    const FormState& now = gallery_.state();
+    if (!views_.empty() && now == views_[current_])
+        return; // a view shown again, or a change that changed nothing
+    views_.erase(views_.begin() + std::ptrdiff_t(std::min(current_ + 1, views_.size())),
+                 views_.end()); // a new step drops the views ahead
+    views_.push_back(now);
+    if (views_.size() > kViews)
+        views_.pop_front();
     current_ = views_.size() - 1;
 }
 
 void GalleryHistory::back() {
     if (current_ > 0)
-        show(current_ - 1);
+        go(current_ - 1);
 }
 
 void GalleryHistory::forward() {
     if (current_ + 1 < views_.size())
-        show(current_ + 1);
+        go(current_ + 1);
 }
 
-void GalleryHistory::show(std::size_t view) {
+void GalleryHistory::go(std::size_t view) {
     current_ = view;
-    FormInstance* gallery = gallery_.instance();
-    if (!gallery)
-        return;
-    replaying_ = true;
-    {
-        // The screen goes from the view shown to the view chosen, not through the clicks that
-        // lead there.
-        FormWindow::VisibilityBatch batch(&gallery_);
-        if (views_[view].empty())
-            gallery->raise(QStringLiteral("Form"), Event::Load);
-        for (const QString& control : views_[view])
-            gallery->raise(control, Event::Click);
-    }
-    replaying_ = false;
-    shown_ = shownNow();
+    gallery_.restoreState(views_[view]);
 }
 
 bool GalleryHistory::eventFilter(QObject*, QEvent* event) {

@@ -1,24 +1,29 @@
 #pragma once
-// Back and forward through the gallery's views, as in a web browser. The gallery remembers
-// the clicks that changed what it shows; Alt+Left, Backspace and the mouse's back button go
-// back one view, Alt+Right and the forward button go forward, and a new click after going
-// back drops the views ahead. A view is made again by running the clicks that made it
-// through their handlers: every reveal click hides everything first, so a view is its last
-// reveal click and the name-only and background clicks after it; the start view is the load
-// step. The history lives as long as the gallery window, that is for the run.
+// Back and forward through the gallery's views, as in a web browser. Each change of what the
+// gallery shows is a step, kept as a snapshot of its controls' state (which portraits and
+// lines show, and the list with its line); a click that changes nothing is none. Alt+Left,
+// Backspace and the mouse's back button show the view before, Alt+Right and the forward
+// button the one after, and a new step after going back drops the views ahead. The last 100
+// views are kept, for the run.
 
-#include "scene/widgets/FormWindow.h"
+#include "scene/runtime/FormState.h"
 
 #include <QObject>
-#include <QString>
-#include <vector>
+#include <deque>
+
+namespace fg {
+class FormInstance;
+class FormWindow;
+} // namespace fg
 
 namespace fg::gallery {
 
 class GalleryHistory : public QObject {
 public:
-    // Gives the gallery window its history.
-    static void attach(FormWindow& gallery);
+    static constexpr std::size_t kViews = 100;
+
+    // Gives the gallery window its history as it loads.
+    static void attach(FormInstance& gallery);
 
     void back();
     void forward();
@@ -27,18 +32,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit GalleryHistory(FormWindow& gallery);
-    void handled(const QString& control, Event event);
-    void show(std::size_t view);
-    QString shownNow() const;
+    GalleryHistory(FormInstance& gallery, FormWindow& window);
+    void shown(); // after every change that reached the screen
+    void go(std::size_t view);
 
-    FormWindow& gallery_;
-    // The clicks of each view ("Picture5", "Picture2", "Form"); the first, empty, is the start
-    // view that the load step makes.
-    std::vector<std::vector<QString>> views_{{}};
+    FormInstance& gallery_;
+    std::deque<FormState> views_; // the oldest first; the first, once, the start view
     std::size_t current_ = 0;
-    QString shown_; // what the gallery showed after the last event
-    bool replaying_ = false;
 };
 
 } // namespace fg::gallery

@@ -1,7 +1,7 @@
 #pragma once
 // The family-tree windows Form2 to Form6: their window classes with the event tables.
 
-#include "scene/runtime/FormsRuntime.h"
+#include "scene/runtime/FormClass.h"
 
 #include <QByteArrayView>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
-// What a screen reader says for a family-tree window's portraits: the first line of each
-// one's hover sequence, the person's name.
+// What a screen reader says for a family-tree window's controls: for each portrait the first
+// line of its hover sequence, the person's name, and "Angaben" (facts) for the list.
 
-#include "scene/runtime/FormsRuntime.h"
+#include "scene/runtime/SpokenName.h"
 
 #include <string_view>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "scene/access/KeyboardAccess.h"
 
+#include "scene/runtime/Event.h"
 #include "scene/widgets/FormWindow.h"
 #include "scene/widgets/PortraitBox.h"
 
@@ -9,10 +10,9 @@ namespace fg {
 
 KeyboardAccess::KeyboardAccess(FormWindow& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
-}
-
-void KeyboardAccess::watch(PortraitBox& portrait) {
-    portrait.installEventFilter(this);
+    for (QWidget* control : window.controls().all())
+        if (qobject_cast<PortraitBox*>(control))
+            control->installEventFilter(this);
 }
 
 bool KeyboardAccess::isUsersFocus(Qt::FocusReason reason) {

@@ -4,6 +4,8 @@
 
 #include "scene/model/SceneRecord.h"
 
+#include <QHash>
+#include <QString>
 #include <QStringView>
 #include <vector>
 
@@ -13,7 +15,16 @@ struct Scene {
     SceneRecord window;
     std::vector<SceneRecord> controls; // in control order; controls[i].index == i + 1
 
-    const SceneRecord* find(QStringView name) const;
+    // The control of that name, the first in control order where two share it; null for none.
+    const SceneRecord* find(const QString& name) const;
+    const SceneRecord* find(QStringView name) const { return find(name.toString()); }
+
+    // Makes find() look names up in a table, once the controls are complete: every operation
+    // of a handler finds its control by name, and a gallery click names some 180 of them.
+    void indexNames();
+
+private:
+    QHash<QString, std::size_t> byName_; // position in controls
 };
 
 } // namespace fg

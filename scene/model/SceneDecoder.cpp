@@ -35,6 +35,7 @@ public:
         if (pos_ != bytes_.size())
             fail(pos_, QStringLiteral("bytes after the end of the window"));
         validate(scene);
+        scene.indexNames();
         return scene;
     }
 

@@ -1,48 +1,47 @@
 #include "scene/runtime/ControlRef.h"
 
 #include "scene/runtime/FaultInjection.h"
-#include "scene/widgets/FormWindow.h"
-#include "scene/widgets/InfoList.h"
+#include "scene/runtime/FormInstance.h"
 
 namespace fg {
-ControlRef::ControlRef(FormWindow& window, const SceneRecord& record)
-    : window_(&window), record_(&record), name_(record.name), kind_(record.kind) {}
 
-Status ControlRef::perform(const QString& operation,
-                           const std::function<Status(FormWindow&)>& operate) {
+ControlRef::ControlRef(FormInstance& form, const SceneRecord& record)
+    : form_(&form), load_(form.loadNumber()), record_(&record), name_(record.name),
+      kind_(record.kind) {}
+
+Status ControlRef::perform(const QString& operation, bool listOnly,
+                           const std::function<void(FormInstance&, const SceneRecord&)>& operate) {
     if (FaultInjection::shouldFail(name(), operation))
         return FaultInjection::failure(interfaceName(), operation);
-    if (!window_ || !window_->isLoaded())
+    if (!form_->isLoaded() || form_->loadNumber() != load_)
         return Status::failed(
             {interfaceName(), operation,
              QStringLiteral("%1: das Fenster ist nicht mehr geladen").arg(name())});
-    return operate(*window_);
+    if (listOnly && kind_ != ControlKind::InfoList)
+        return Status::failed({interfaceName(), operation,
+                               QStringLiteral("%1 kennt diese Operation nicht").arg(name())});
+    operate(*form_, *record_);
+    return Status::ok();
 }
 
 Status ControlRef::setVisible(bool visible) {
-    return perform(QStringLiteral("Visible"), [&](FormWindow& window) {
-        window.setControlVisible(*record_, visible);
-        return Status::ok();
-    });
+    return perform(QStringLiteral("Visible"), false,
+                   [visible](FormInstance& form, const SceneRecord& control) {
+                       form.write([&](FormState& state) { state.setVisible(control, visible); });
+                   });
 }
 
 Status ControlRef::clear() {
-    return onList(QStringLiteral("Clear"), [](InfoList& list) { list.clear(); });
+    return perform(QStringLiteral("Clear"), true, [](FormInstance& form, const SceneRecord& list) {
+        form.write([&](FormState& state) { state.clear(list); });
+    });
 }
 
 Status ControlRef::addItem(const QString& text) {
-    return onList(QStringLiteral("AddItem"), [&](InfoList& list) { list.addItem(text); });
-}
-
-Status ControlRef::onList(const QString& operation, const std::function<void(InfoList&)>& operate) {
-    return perform(operation, [&](FormWindow& window) {
-        InfoList* list = window.infoList(*record_);
-        if (!list)
-            return Status::failed({interfaceName(), operation,
-                                   QStringLiteral("%1 kennt diese Operation nicht").arg(name())});
-        operate(*list);
-        return Status::ok();
-    });
+    return perform(QStringLiteral("AddItem"), true,
+                   [&text](FormInstance& form, const SceneRecord& list) {
+                       form.write([&](FormState& state) { state.addItem(list, text); });
+                   });
 }
 
 } // namespace fg

@@ -1,24 +1,22 @@
 #pragma once
+// A control of a loaded window, for one operation. The reference follows the load of its
+// window: once that window is unloaded, every operation fails with a runtime error instead of
+// reaching a control that is gone.
 
-#include "scene/model/Scene.h"
+#include "scene/model/SceneRecord.h"
 #include "scene/runtime/CountedReference.h"
 #include "scene/runtime/Status.h"
 
-#include <QPointer>
 #include <QString>
 #include <functional>
 
 namespace fg {
 
-class FormWindow;
-class InfoList;
+class FormInstance;
 
-// A control of a loaded window, for one operation. The reference follows its window: once
-// that window is unloaded, every operation fails with a runtime error instead of reaching a
-// control that is gone.
 class ControlRef {
 public:
-    ControlRef(FormWindow& window, const SceneRecord& record);
+    ControlRef(FormInstance& form, const SceneRecord& record);
 
     QString interfaceName() const { return fg::interfaceName(kind_); }
     const QString& name() const { return name_; }
@@ -28,12 +26,14 @@ public:
     Status addItem(const QString& text); // AddItem on a ListBox, as the new last line
 
 private:
-    // Every operation: an injected fault first, then the check that the window is loaded.
-    Status perform(const QString& operation, const std::function<Status(FormWindow&)>& operate);
-    Status onList(const QString& operation, const std::function<void(InfoList&)>& operate);
+    // Every operation: an injected fault first, then the check that the window is loaded and
+    // that the control has the operation.
+    Status perform(const QString& operation, bool listOnly,
+                   const std::function<void(FormInstance&, const SceneRecord&)>& operate);
 
-    QPointer<FormWindow> window_;
-    const SceneRecord* record_; // inside the window's scene: valid while window_ is loaded
+    FormInstance* form_;
+    int load_;                  // which load of the window the control belongs to
+    const SceneRecord* record_; // inside the scene of that load: valid while it lasts
     QString name_;
     ControlKind kind_;
     CountedReference count_;

@@ -20,6 +20,9 @@ struct EventBinding {
     Event event;
     QString handlerName; // "Picture20_Click"
     Handler handler;
+    // What assistive technology calls the event where it offers it as an action of its own,
+    // in the program's words; empty for none.
+    QString actionName = {};
 };
 
 } // namespace fg

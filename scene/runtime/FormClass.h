@@ -10,18 +10,20 @@
 
 namespace fg {
 
-class FormWindow;
+class FormInstance;
 
 // A window class: its name, its stored scene and its event table; and, for screen readers,
-// the names of the people its portraits show, where the program names them.
+// the names of its controls: of the people its portraits show, where the program names them,
+// and of its info list.
 struct FormClass {
     QString name;
     QByteArrayView storedScene;
     std::vector<EventBinding> events;
     std::vector<SpokenName> spokenNames = {};
-    // What the program adds to a window of the class beyond its forms, once the window is
-    // built and before its Load event (the gallery's back and forward); may be empty.
-    std::function<void(FormWindow&)> extendWindow = {};
+    // What the program adds to a window of the class beyond its forms, at every load once
+    // its view is made and before its Load event (the gallery's back and forward); may be
+    // empty.
+    std::function<void(FormInstance&)> extendWindow = {};
 
     const EventBinding* find(QStringView control, Event event) const;
     QString spokenName(QStringView control) const; // empty where the program names nobody

@@ -1,41 +1,36 @@
 #include "scene/runtime/FormInstance.h"
 
-#include "scene/access/Accessibility.h"
 #include "scene/model/StoredForm.h"
 #include "scene/runtime/FaultInjection.h"
 #include "scene/runtime/FormsRuntime.h"
 #include "scene/runtime/RuntimeError.h"
-#include "scene/widgets/FormWindow.h"
 
 #include <QEventLoop>
 
 namespace fg {
-void FormInstance::DeleteLater::operator()(FormWindow* window) const {
-    window->deleteLater();
-}
 
 FormInstance::FormInstance(FormsRuntime& runtime, const FormClass& windowClass)
     : runtime_(runtime), class_(windowClass) {}
 
 FormInstance::~FormInstance() {
-    // At the end of the run no handler is running: the window goes at once.
-    delete window_.release();
+    unload();
 }
 
 void FormInstance::load() {
     // Decoding checks the stored form; a damaged one fails Show with the decoder's reason.
-    Scene scene = decodeScene(class_.storedScene, class_.name);
-    window_.reset(new FormWindow(*this, std::move(scene)));
+    auto scene = std::make_shared<const Scene>(decodeScene(class_.storedScene, class_.name));
+    FormState state(*scene);
+    loaded_.reset(new Loaded{std::move(scene), std::move(state), nullptr});
+    ++loads_;
+    changed_ = false;
+    loaded_->view = runtime_.makeView(*this);
     if (class_.extendWindow)
-        class_.extendWindow(*window_);
+        class_.extendWindow(*this);
     raise(QStringLiteral("Form"), Event::Load);
 }
 
 void FormInstance::unload() {
-    if (!window_)
-        return;
-    window_->unload();
-    window_.reset();
+    loaded_.reset();
 }
 
 Status FormInstance::show(int modal) {
@@ -45,7 +40,7 @@ Status FormInstance::show(int modal) {
     if (modalLoop_)
         return Status::failed(
             {class_.name, operation, QStringLiteral("das Fenster ist schon geöffnet")});
-    if (!window_) {
+    if (!loaded_) {
         try {
             load();
         } catch (const SceneFormatError& error) {
@@ -53,14 +48,13 @@ Status FormInstance::show(int modal) {
         }
     }
     if (modal != 1) {
-        window_->show();
+        loaded_->view->open(false);
         return Status::ok();
     }
-    window_->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
     runtime_.modal_.push_back(this);
-    window_->show();
+    loaded_->view->open(true);
     loop.exec();
     // The user's close has closed the window already. A loop that ended otherwise (the
     // application quitting) closes it here.
@@ -73,32 +67,45 @@ Status FormInstance::show(int modal) {
 }
 
 ControlRef FormInstance::control(const QString& name) {
-    if (!window_)
+    if (!loaded_)
         throw RuntimeError({class_.name, name, QStringLiteral("das Fenster ist nicht geladen")});
-    const SceneRecord* record = window_->record(name);
+    const SceneRecord* record = loaded_->scene->find(name);
     if (!record)
         throw RuntimeError({class_.name, name, QStringLiteral("kein solches Steuerelement")});
-    return ControlRef(*window_, *record);
+    return ControlRef(*this, *record);
+}
+
+void FormInstance::write(const std::function<void(FormState&)>& change) {
+    change(loaded_->state);
+    changed_ = true;
+    if (openBatches_ == 0)
+        showChanges();
+}
+
+void FormInstance::showChanges() {
+    if (!loaded_ || !std::exchange(changed_, false))
+        return;
+    loaded_->view->showState();
+}
+
+void FormInstance::restoreState(const FormState& state) {
+    if (!loaded_)
+        return;
+    Batch batch(*this);
+    write([&state](FormState& now) { now = state; });
 }
 
 void FormInstance::raise(const QString& control, Event event) {
-    if (const EventBinding* binding = class_.find(control, event)) {
-        Status status = Status::ok();
-        {
-            FormWindow::VisibilityBatch batch(window_.get());
-            status = binding->handler(*this);
-        }
-        if (!status.isOk())
-            runtime_.report(status.failure());
-    } else if (event != Event::Load) {
-        return; // nothing ran, so nothing changed
+    const EventBinding* binding = class_.find(control, event);
+    if (!binding || !loaded_)
+        return;
+    Status status = Status::ok();
+    {
+        Batch batch(*this);
+        status = binding->handler(*this);
     }
-    // A window tells assistive technology what it shows once it is loaded, with or without
-    // a Load handler, and after every handler; and its additions hear of the event.
-    if (window_) {
-        announceChanges(*window_);
-        emit window_->eventRaised(control, event);
-    }
+    if (!status.isOk())
+        runtime_.report(status.failure());
 }
 
 bool FormInstance::mayClose() const {

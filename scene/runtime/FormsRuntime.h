@@ -1,14 +1,14 @@
 #pragma once
-// The forms runtime: builds windows from their stored scenes, delivers their mouse events
-// to the handlers that each window's event table names, and carries out the few operations
-// that handlers may use (Show, Visible, Clear, AddItem), each with a status.
-//
-// The program's handlers use this layer only, never Qt directly.
+// The forms runtime: makes window instances, loads them from their stored scenes, delivers
+// their events to the handlers that each window's event table names, and carries out the few
+// operations that handlers may use (Show, Visible, Clear, AddItem), each with a status.
+// What the windows look like on the screen is their views' (WindowView); the program's
+// handlers use this layer only.
 
-#include "pictures/PictureCache.h"
 #include "scene/runtime/Failure.h"
 #include "scene/runtime/FormInstance.h"
 #include "scene/runtime/ProjectDescription.h"
+#include "scene/runtime/WindowView.h"
 
 #include <QObject>
 #include <QString>
@@ -20,12 +20,10 @@ namespace fg {
 
 class FormsRuntime {
 public:
-    explicit FormsRuntime(ProjectDescription project);
-    ~FormsRuntime();
-
-    // Start: the whole program. Makes the application, then runs the program (run()); returns
-    // its exit status once every window and the application are gone.
-    static int start(int argc, char** argv, ProjectDescription project);
+    FormsRuntime(ProjectDescription project, WindowView::Factory views);
+    virtual ~FormsRuntime();
+    FormsRuntime(const FormsRuntime&) = delete;
+    FormsRuntime& operator=(const FormsRuntime&) = delete;
 
     // Loads and shows the startup window and runs the event loop until the user closes it:
     // exit status 0. A startup window that cannot be loaded is reported and ends the run at
@@ -38,6 +36,7 @@ public:
     // Create instance: stores a new, not yet shown instance of the class in the reference.
     void createInstance(const FormClass& windowClass, std::unique_ptr<FormInstance>& reference);
 
+    const ProjectDescription& project() const { return project_; }
     const FormClass* windowClass(QStringView name) const;
     std::unique_ptr<FormInstance>& programReference(QStringView name);
     FormInstance* startupInstance() const { return startup_.get(); }
@@ -48,20 +47,21 @@ public:
     // Whether the user has ended the program by closing the startup window.
     bool hasEnded() const { return ended_; }
 
-    // How an error that a handler passes on reaches the user: a message box unless a test
-    // captures it, shown once the event being handled is done, so that no window is half
-    // built or half closed meanwhile. The program goes on running either way.
+    // How an error that a handler passes on reaches the user: through the reporter, once the
+    // event being handled is done, so that no window is half built or half closed meanwhile.
+    // The program goes on running either way. Without a reporter it goes to the log.
     void setErrorReporter(std::function<void(const Failure&)> reporter);
     void report(const Failure& failure);
-    // Shows the reports that are waiting now.
+    // Delivers the reports that are waiting now.
     void flushReports();
 
 private:
     friend class FormInstance;
+    WindowView::Handle makeView(FormInstance& instance) { return views_(instance); }
     void endProgram();
-    void prepareOtherWindows();
 
     ProjectDescription project_;
+    WindowView::Factory views_;
     std::unique_ptr<FormInstance> startup_;
     std::vector<std::pair<QString, std::unique_ptr<FormInstance>>> references_;
     std::vector<FormInstance*> modal_;
@@ -70,7 +70,6 @@ private:
     std::function<void(const Failure&)> reporter_;
     std::vector<Failure> pendingReports_;
     QObject reportContext_; // queued report deliveries die with the runtime
-    std::vector<pictures::SharedImage> preparedBackgrounds_; // held for the run
 };
 
 } // namespace fg

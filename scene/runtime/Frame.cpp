@@ -1,7 +1,5 @@
 #include "scene/runtime/Frame.h"
 
-#include "scene/widgets/FormWindow.h"
-
 namespace fg {
 
 void Frame::setVisible(const QString& control, bool visible) {
@@ -25,8 +23,7 @@ void Frame::call(Status (*method)(FormInstance&), const QString& methodName) {
 
 void Frame::showModal(FormInstance& window) {
     // What the handler has shown so far is on the screen before the other window opens.
-    if (FormWindow* own = self_->window())
-        own->applyVisibility();
+    self_->showChanges();
     checkStatus(window.show(1), window.windowClass().name, QStringLiteral("Show"));
 }
 

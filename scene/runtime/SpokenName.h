@@ -4,7 +4,7 @@
 
 namespace fg {
 
-// What a screen reader says for a portrait: the name of the person it shows.
+// What a screen reader says for a control: for a portrait the name of the person it shows.
 struct SpokenName {
     QString control;
     QString name;

@@ -1,88 +1,64 @@
 #pragma once
-// A loaded window: the widget built from a scene. It draws the back layer (BackColor and
-// the background picture) and the middle layer (the visible lines); its portraits and info
-// list are child widgets in front. Mouse events over lines, hidden controls or the bare
-// client area belong to the window.
+// A loaded window on the screen, the view of its instance: the widget built from its scene.
+// It draws the back layer (BackColor and the background picture) and the middle layer (the
+// lines that are drawn); its portraits and info list are child widgets in front. It shows
+// the state that the runtime keeps for it, and passes the mouse events of its background to
+// the runtime: those over lines, hidden controls or the bare client area belong to the
+// window.
 
 #include "pictures/PictureCache.h"
 #include "scene/model/Scene.h"
-#include "scene/runtime/FormsRuntime.h"
+#include "scene/runtime/Event.h"
+#include "scene/runtime/WindowView.h"
 #include "scene/widgets/ClickTracker.h"
+#include "scene/widgets/ConnectorLines.h"
+#include "scene/widgets/ControlWidgets.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
-#include <vector>
+#include <memory>
+#include <optional>
 
 namespace fg {
 
 class FormInstance;
 class InfoList;
-class PortraitBox;
 
-// Where a control of a loaded window lives.
-struct LoadedControl {
-    const SceneRecord* record = nullptr;
-    QWidget* widget = nullptr; // portraits and the info list
-    bool visible = true;       // Visible, as the handlers last set it
-    bool lineShown = true;     // a line: whether the screen has been asked to show it
-};
-
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, public WindowView {
     Q_OBJECT
 
 public:
-    FormWindow(FormInstance& instance, Scene scene);
+    explicit FormWindow(FormInstance& instance);
     ~FormWindow() override;
 
-    // Whether this is still the loaded window of its instance. Once unloaded it is hidden,
+    // The window that shows a loaded instance; null where it is not loaded.
+    static FormWindow* of(const FormInstance& instance);
+
+    // Whether this is still the view of its loaded instance. Once unloaded it is hidden,
     // raises no more events and waits for its deletion.
     bool isLoaded() const { return instance_ != nullptr; }
     FormInstance* instance() const { return instance_; } // null once unloaded
-    void unload();
 
     // Whether the first frame is out and the icon, the pictures and the fonts are ready.
     bool isReady() const { return ready_; }
 
-    const Scene& scene() const { return scene_; }
-    const SceneRecord* record(const QString& name) const;
-
-    const std::vector<LoadedControl>& loadedControls() const { return controls_; }
-
-    // Visible writes change a control's state at once. While a batch is open (a handler
-    // runs), the screen follows only when the batch closes, and only for the controls whose
-    // state then differs from what it shows: a handler that hides every portrait and shows
-    // most of them again leaves those alone. Outside a batch the screen follows at once.
-    //
-    // Besides the repaints saved: while the pointer is over the window, Qt asks the X server
-    // where it is, a round trip each, for every widget shown and for the one under the
-    // pointer hidden. Nine of them made up most of a reveal click's time.
-    class VisibilityBatch {
-    public:
-        explicit VisibilityBatch(FormWindow* window);
-        ~VisibilityBatch();
-        VisibilityBatch(const VisibilityBatch&) = delete;
-        VisibilityBatch& operator=(const VisibilityBatch&) = delete;
-
-    private:
-        QPointer<FormWindow> window_;
-    };
-    void setControlVisible(const SceneRecord& record, bool visible);
-    // Brings the screen up to the controls' state now, inside a batch too (before a handler
-    // shows another window modally).
-    void applyVisibility();
-    // Whether the control shows, once the screen is up to date: it is Visible, and so is the
-    // portrait that holds a nested widget.
-    bool isShowing(const LoadedControl& loaded) const;
-    bool isControlVisible(const QString& name) const;
-    InfoList* infoList(const SceneRecord& record) const;
+    const Scene& scene() const { return *scene_; }
+    const SceneRecord* record(const QString& name) const { return scene_->find(name); }
+    const ControlWidgets& controls() const { return *controls_; }
     QWidget* widgetOf(const QString& name) const;
+    InfoList* infoList(const SceneRecord& record) const { return controls_->list(record); }
+    // Whether a connector line is drawn on the screen now.
+    bool isLineDrawn(const SceneRecord& line) const { return lines_.isDrawn(line); }
 
-    // Decodes a portrait's picture; one that fails is reported and left out.
+    // WindowView
+    void open(bool modal) override;
+    void showState() override;
+    void dispose() override;
+
+    // The Picture of a portrait, decoded; one that fails is reported and left out.
     pictures::SharedImage decodePicture(const SceneRecord& portrait) const;
 
-    // Lines drawn inside the client area of the given container (0 the window itself), those
-    // that reach into `dirty` (in the same coordinates).
+    // Draws the lines inside the client area of the given container (0 the window itself)
+    // that reach into `dirty`, given in the container's client coordinates.
     void paintLines(class QPainter& painter, int container, const QRegion& dirty) const;
 
     // Mouse events on a portrait of this window, delivered by the portrait, and whether the
@@ -95,12 +71,16 @@ public:
     bool isShownModally() const;
     bool isBlockedByModal() const;
 
+    // Moves the keyboard's focus to the next or previous control of the focus chain, as the
+    // Tab key does.
+    bool moveFocus(bool forward) { return focusNextPrevChild(forward); }
+
 signals:
     // Once the window's first frame is on the screen and its icon, pictures and fonts are
     // ready.
     void firstFrameOut();
-    // After an event of the window or one of its controls has been delivered to its handler.
-    void eventRaised(const QString& control, fg::Event event);
+    // Each time the screen has been brought up to the window's state.
+    void stateShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -111,28 +91,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build();
     void applyFrame();
     void afterFirstFrame();
     void preparePictures();
     bool overBareClientArea(const QPoint& position) const;
-    void applyVisibility(LoadedControl& loaded); // the screen follows the control's Visible
+    // Repaints the pixels of a line that has come or gone.
+    void repaintLine(const SceneRecord& line);
 
     void raise(const QString& control, Event event);
 
     FormInstance* instance_; // null once unloaded
-    Scene scene_;
-    std::vector<LoadedControl> controls_; // by control index - 1
-    // Every operation of a handler looks its control up by name: a click in the gallery
-    // hides and shows some 180 of them.
-    QHash<QString, const SceneRecord*> byName_;
+    std::shared_ptr<const Scene> scene_;
     pictures::SharedImage background_;
+    ConnectorLines lines_;
+    std::optional<ControlWidgets> controls_; // made once the window has its frame
     ClickTracker click_;
     bool painted_ = false;          // the first frame is out
     bool picturesPrepared_ = false; // every portrait's picture is decoded
     bool ready_ = false;            // everything after the first frame is done
-    int openBatches_ = 0;
-    bool visibilityPending_ = false; // a Visible write in a batch has not reached the screen
 };
 
 } // namespace fg

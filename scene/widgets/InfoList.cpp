@@ -3,90 +3,18 @@
 #include "scene/model/Twips.h"
 #include "scene/widgets/Colour.h"
 #include "scene/widgets/Edges.h"
+#include "scene/widgets/InfoListRows.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QStaticText>
-#include <QStyledItemDelegate>
-#include <QtMath>
 
 namespace fg {
-namespace {
-
-// Every row exactly 13 pixels high, whatever the style would make of the font.
-class FixedRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    // The list gives each row its whole width and shows no horizontal scroll bar, so a row
-    // asks for no width of its own: measuring its text would lay the text out once more at
-    // every line that a handler adds.
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return {1, InfoList::kRowHeight};
-    }
-    // A row as the style draws an item view's plain text row, without its focus frame
-    // (styles such as Fusion draw it as a tinted fill over the whole row, so that the list
-    // would no longer show its BackColor once it has the keyboard focus), and with the text
-    // laid out once: the style lays it out three times (to size, to elide and to draw),
-    // which made up most of a hover's work.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem row(option);
-        initStyleOption(&row, index);
-        if (row.text.isEmpty())
-            return;
-        QPalette::ColorGroup group =
-            (row.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(row.state & QStyle::State_Active))
-            group = QPalette::Inactive;
-        // The style's text box: as high as the text's line, rounded up, and centred in the
-        // row by whole pixels; the line centred in the box; a margin on the left.
-        const QFontMetricsF metrics(row.font);
-        const qreal lineHeight = metrics.ascent() + metrics.descent();
-        const int box = qCeil(lineHeight);
-        const int boxTop = row.rect.top() + (row.rect.height() - box) / 2;
-        const QStyle* style = row.widget ? row.widget->style() : QApplication::style();
-        const int margin =
-            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
-        painter->save();
-        painter->setClipRect(row.rect);
-        painter->setFont(row.font);
-        painter->setPen(row.palette.color(group, QPalette::Text));
-        painter->drawStaticText(QPointF(row.rect.left() + margin, boxTop + (box - lineHeight) / 2),
-                                laidOut(row.text, row.font));
-        painter->restore();
-    }
-
-private:
-    // The family's texts are fixed: each line is shaped once while the list exists, not at
-    // every hover that shows it. (The shaped lines hold on to Qt's font engines, so they go
-    // with the list and not at the program's exit, after the application.)
-    const QStaticText& laidOut(const QString& text, const QFont& font) const {
-        if (font != cachedFont_) {
-            cache_.clear();
-            cachedFont_ = font;
-        }
-        auto found = cache_.find(text);
-        if (found == cache_.end()) {
-            QStaticText line(text);
-            line.setTextFormat(Qt::PlainText);
-            line.prepare(QTransform(), font);
-            found = cache_.insert(text, line);
-        }
-        return *found;
-    }
-
-    mutable QFont cachedFont_;
-    mutable QHash<QString, QStaticText> cache_;
-};
-
-} // namespace
 
 InfoList::InfoList(const SceneRecord& record, QWidget* parent) : QListWidget(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(2);
-    setItemDelegate(new FixedRowDelegate(this));
+    setItemDelegate(new InfoListRows(this));
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -130,6 +58,21 @@ bool InfoList::event(QEvent* event) {
     QPainter painter(this);
     drawSunkenEdge(painter, rect(), palette());
     return true;
+}
+
+QStringList InfoList::lines() const {
+    QStringList texts;
+    texts.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        texts << item(i)->text();
+    return texts;
+}
+
+void InfoList::showLines(const QStringList& texts) {
+    if (lines() == texts)
+        return;
+    clear();
+    addItems(texts);
 }
 
 void InfoList::prepareText() const {

@@ -3,7 +3,7 @@
 // user-interface font, so that a stored height of 60 + 195 x n twips shows n whole rows.
 // It scrolls vertically when it holds more lines than it shows.
 
-#include "scene/model/Scene.h"
+#include "scene/model/SceneRecord.h"
 
 #include <QListWidget>
 
@@ -16,6 +16,10 @@ public:
     static constexpr int kRowHeight = 13;
 
     InfoList(const SceneRecord& record, QWidget* parent);
+
+    // The lines the list shows, and a change of them all at once.
+    QStringList lines() const;
+    void showLines(const QStringList& texts);
 
     // Draws text in the list's font off the screen, so that the fonts are found and loaded
     // and the glyphs drawn before the list shows its first line.

@@ -5,8 +5,8 @@
 // Its picture is decoded when it first shows, or once its window's first frame is out.
 
 #include "pictures/PictureCache.h"
-#include "scene/model/Scene.h"
-#include "scene/runtime/FormsRuntime.h"
+#include "scene/model/SceneRecord.h"
+#include "scene/runtime/Event.h"
 #include "scene/widgets/ClickTracker.h"
 
 #include <QWidget>

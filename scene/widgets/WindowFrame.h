@@ -14,8 +14,4 @@ namespace fg {
 // button the window asks the window manager to leave it off the taskbar.
 void applyWindowFrame(QWidget& window, BorderStyle style, bool showInTaskbar, const QRect& client);
 
-// Waits until the X server has carried out all that the program has asked of it so far, the
-// drawing of a frame among it. Elsewhere than on X11 it returns at once.
-void waitForDisplay();
-
 } // namespace fg

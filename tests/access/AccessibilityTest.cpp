@@ -3,8 +3,6 @@
 // click; the info list's lines; each window's caption; an announcement when the view or the
 // list's lines change; and the portraits' actions.
 
-#include "scene/access/Accessibility.h"
-
 #include "tests/gallery/GalleryFixture.h"
 #include "tests/trees/TreeWindowTest.h"
 #include "tests/trees/TreeWindows.h"
@@ -17,6 +15,9 @@
 
 namespace fg::test {
 namespace {
+
+// The action of the five portraits whose double-click opens a family tree.
+const QString kOpenTree = QStringLiteral("Stammbaum öffnen");
 
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
@@ -75,11 +76,11 @@ TEST_F(Accessibility, PressAndOpenTreeActionsRunTheHandlers) {
         accessible(gallery().widgetOf(picture(1)))->actionInterface();
     ASSERT_NE(actions, nullptr);
     EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    EXPECT_TRUE(actions->actionNames().contains(openTreeActionName()));
+    EXPECT_TRUE(actions->actionNames().contains(kOpenTree));
     EXPECT_FALSE(accessible(gallery().widgetOf(picture(2)))
                      ->actionInterface()
                      ->actionNames()
-                     .contains(openTreeActionName()));
+                     .contains(kOpenTree));
 
     actions->doAction(QAccessibleActionInterface::pressAction());
     processEvents();
@@ -102,7 +103,7 @@ TEST_F(Accessibility, PressAndOpenTreeActionsRunTheHandlers) {
         EXPECT_EQ(accessible(&window)->text(QAccessible::Name), window.windowTitle());
         modal.close();
     });
-    actions->doAction(openTreeActionName());
+    actions->doAction(kOpenTree);
     processEvents();
     EXPECT_TRUE(opened);
     EXPECT_EQ(state(), clicked) << "the open-tree action runs the double-click alone";
@@ -137,13 +138,13 @@ TEST_F(Accessibility, AWindowUnderAFamilyTreeTakesNoAction) {
         closer.start(5);
         actionsOf(5)->doAction(QAccessibleActionInterface::pressAction());
         actionsOf(3)->doAction(QAccessibleActionInterface::pressAction());
-        actionsOf(5)->doAction(openTreeActionName());
+        actionsOf(5)->doAction(kOpenTree);
         processEvents();
         EXPECT_EQ(state(), before);
         EXPECT_EQ(second, nullptr) << "a second family tree opened";
         modal.close();
     });
-    actionsOf(1)->doAction(openTreeActionName());
+    actionsOf(1)->doAction(kOpenTree);
     actionsOf(5)->doAction(QAccessibleActionInterface::pressAction());
     processEvents();
     EXPECT_TRUE(opened);

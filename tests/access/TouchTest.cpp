@@ -41,7 +41,7 @@ TEST_F(Touch, ATapIsAClickAndADoubleTapADoubleClick) {
     // Two taps within the double-click interval on Picture5: its family, then Form6.
     bool opened = false;
     WhenModalShows form6(gallery(), [&](QWidget& modal) {
-        opened = runtime->programReference(u"Form6")->window() == &modal;
+        opened = FormWindow::of(*runtime->programReference(u"Form6")) == &modal;
         modal.close();
     });
     ASSERT_LT(100, QGuiApplication::styleHints()->mouseDoubleClickInterval());

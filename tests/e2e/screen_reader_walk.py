@@ -9,8 +9,9 @@ at start, at the place of Picture1; a click and a double-click at the place the 
 reports (xdotool), which show Picture1's family and open Form2, the window named after that
 person; in Form2 the pointer moved onto portraits at their reported places, whose lines the
 list then holds, and onto the background, which hides them; Form2 closed as a window manager
-closes it, and one more family. Every change of a view and of a list must be announced by
-a description-changed event. Ends with the gallery closed, which ends the program, and checks
+closes it, and one more family; a name-only click and a step back over it with Alt+Left,
+which announces the view arrived at once. Every change of a view and of a list must be
+announced by a description-changed event. Ends with the gallery closed, which ends the program, and checks
 that no process of the session is left.
 
 Usage: screen_reader_walk.py --program PATH/familiengalerie
@@ -39,6 +40,10 @@ TREE_PREFIX = "Kelvorn von "
 PICTURE47 = 1  # the portrait nested in Picture32, which the scene's table leaves out
 # A place on Form2's client area, in twips, where no portrait, line or list stands.
 FORM2_BACKGROUND = (6750, 1500)
+# The same on the gallery's.
+GALLERY_BACKGROUND = (12900, 900)
+# How long a step back may go on announcing after its first announcement.
+SETTLE = 0.5
 
 
 class Walk:
@@ -229,11 +234,53 @@ class Walk:
                          self.boxes, FAMILY_VIEWS["Picture1"]["portraits"],
                          lines=[self.root_name], list_shown=True)
 
+    # ---- back over a name-only click ----------------------------------------------------
+
+    def list_descriptions(self, since):
+        return [e.description for e in self.reader.events[since:]
+                if e.kind == DESCRIPTION_CHANGED and e.role == "list"
+                and e.parent == GALLERY_CAPTION]
+
+    def back_over_a_name(self):
+        """Picture6's family, Picture7's name written into it (a click that writes a name
+        and changes no view), the list hidden by a click on the background, then Alt+Left:
+        the step back shows Picture7's name again and says so once, with no name between."""
+        self.click("Picture6", "click on Picture6")
+        picture7 = next(n for n in self.reader.find(self.gallery, showing=True)
+                        if self.reader.extents(n) == self.boxes["Picture7"])
+        since = self.reader.mark()
+        self.x.click(*geo.centre(self.reader.extents(picture7)))
+        named = self.reader.wait(lambda: picture7.name in self.list_descriptions(since),
+                                 STEP_TIMEOUT)
+        self.checks.expect("click on Picture7: its name is announced", named,
+                           f"{self.list_descriptions(since)}")
+        origin = window_origin(self.reader, self.gallery)
+        since = self.reader.mark()
+        self.x.click(origin[0] + geo.px(GALLERY_BACKGROUND[0]),
+                     origin[1] + geo.px(GALLERY_BACKGROUND[1]))
+        hidden = self.reader.wait(lambda: "" in self.list_descriptions(since), STEP_TIMEOUT)
+        self.checks.expect("a click on the background: the list announces it is empty", hidden,
+                           f"{self.list_descriptions(since)}")
+
+        self.x.focus(self.x.find_window(GALLERY_CAPTION))
+        since = self.reader.mark()
+        self.x.key("alt+Left")
+        self.reader.wait(lambda: self.list_descriptions(since), STEP_TIMEOUT)
+        self.reader.wait(lambda: False, SETTLE)
+        heard = self.list_descriptions(since)
+        self.checks.expect("Alt+Left: the list announces Picture7's name once, and nothing else",
+                           heard == [picture7.name], f"{heard}")
+        self.expect_view("Alt+Left: Picture6's family with Picture7's name", self.gallery,
+                         self.boxes, FAMILY_VIEWS["Picture6"]["portraits"],
+                         lines=[picture7.name], list_shown=True)
+
     def run(self):
         self.gallery_at_start()
         family = self.click("Picture1", "click on Picture1")["portraits"]
         self.form2(family)
         self.click("Picture11", "click on Picture11")
+        self.click("Picture1", "click on Picture1 again")
+        self.back_over_a_name()
 
         test.expect_gallery_close_ends_program(self.checks, self.x, STEP_TIMEOUT)
 

@@ -1,6 +1,6 @@
 #include "WindowControls.h"
 
-#include "scene/widgets/InfoList.h"
+#include "scene/runtime/FormInstance.h"
 #include "tests/support/GuiTest.h"
 
 #include <stdexcept>
@@ -44,17 +44,20 @@ WindowState WindowControls::read() const {
     state.visible.reserve(records_.size());
     for (std::size_t i = 0; i < records_.size(); ++i)
         state.visible.push_back(widgets_[i] ? !widgets_[i]->isHidden()
-                                            : window_.isControlVisible(records_[i]->name));
+                                            : window_.isLineDrawn(*records_[i]));
     state.list = listLines(window_);
     return state;
 }
 
 void WindowControls::write(const WindowState& state) const {
+    FormInstance& instance = *window_.instance();
+    FormState written = instance.state();
     for (std::size_t i = 0; i < records_.size(); ++i)
-        window_.setControlVisible(*records_[i], state.visible[i] != 0);
-    InfoList& list = *window_.infoList(*list_);
-    list.clear();
-    list.addItems(state.list);
+        written.setVisible(*records_[i], state.visible[i] != 0);
+    written.clear(*list_);
+    for (const QString& line : state.list)
+        written.addItem(*list_, line);
+    instance.restoreState(written);
 }
 
 WindowState WindowControls::after(WindowState state, std::span<const Step> steps,

@@ -1,8 +1,8 @@
 #pragma once
 // What the handlers of one loaded window act on: every control's own Visible flag (a
 // portrait inside a hidden one keeps its flag) and the lines of the info list List1. Reads
-// and writes it straight on the window, without any handler, and works out what a series
-// of operations makes of it.
+// it off the window's widgets and writes it as the window's state, without any handler, and
+// works out what a series of operations makes of it.
 
 #include "HandlerModel.h"
 #include "scene/widgets/FormWindow.h"
@@ -45,7 +45,7 @@ private:
 
     FormWindow& window_;
     std::vector<const SceneRecord*> records_;
-    std::vector<QWidget*> widgets_; // null for lines: the window keeps their flag
+    std::vector<QWidget*> widgets_; // null for lines, which the window draws or not
     QHash<QString, int> index_;
     const SceneRecord* list_;
 };

@@ -35,7 +35,7 @@ TEST_F(DoubleClick, OnPicture1ShowsItsFamilyThenOpensForm2AndWaits) {
         WhenModalShows first(gallery(), [&](QWidget& modal) {
             firstInstance = tree("Form2");
             EXPECT_EQ(QApplication::activeModalWidget(), &modal);
-            if (!firstInstance || firstInstance->window() != &modal) {
+            if (!firstInstance || FormWindow::of(*firstInstance) != &modal) {
                 ADD_FAILURE() << "the modal window is not Form2 of its reference";
                 modal.close();
                 return;
@@ -51,7 +51,7 @@ TEST_F(DoubleClick, OnPicture1ShowsItsFamilyThenOpensForm2AndWaits) {
             EXPECT_EQ(state(), whileOpen) << "the gallery takes no clicks while Form2 is open";
 
             // Leave Form2 other than it opened: the pointer over its root portrait fills its list.
-            FormWindow& form2 = *firstInstance->window();
+            FormWindow& form2 = *FormWindow::of(*firstInstance);
             moveTo(form2, centreOf(form2, picture(1)));
             EXPECT_FALSE(listLines(form2).isEmpty());
             modal.close();
@@ -70,7 +70,7 @@ TEST_F(DoubleClick, OnPicture1ShowsItsFamilyThenOpensForm2AndWaits) {
         auto* form2 = qobject_cast<FormWindow*>(&modal);
         if (form2) {
             EXPECT_EQ(form2->geometry(), kForm2ClientArea);
-            EXPECT_FALSE(form2->isControlVisible(QStringLiteral("List1")));
+            EXPECT_FALSE(shows(*form2, QStringLiteral("List1")));
             EXPECT_TRUE(listLines(*form2).isEmpty());
         }
         modal.close();
@@ -95,7 +95,7 @@ TEST_F(DoubleClick, OpensTheTreeWindowOfItsPortrait) {
         QString opened;
         WhenModalShows tree(gallery(), [&](QWidget& modal) {
             for (const QString& window : kTreeWindows)
-                if (this->tree(window) && this->tree(window)->window() == &modal)
+                if (this->tree(window) && FormWindow::of(*this->tree(window)) == &modal)
                     opened = window;
             modal.close();
         });

@@ -165,7 +165,7 @@ TEST_F(OpeningFailure, ReportsTheWindowAndOpensNothing) {
     ASSERT_NE(made, nullptr);
     bool shown = false;
     WhenModalShows second(gallery(), [&](QWidget& modal) {
-        shown = &modal == made->window();
+        shown = &modal == FormWindow::of(*made);
         modal.close();
     });
     doubleClick(gallery(), centreOf(gallery(), picture(1)));

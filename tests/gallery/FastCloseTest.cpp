@@ -88,12 +88,12 @@ TEST_P(FastClose, TheCloseHasClosedTheWindowWhenTheQueuedInputArrives) {
             reopened = true;
             FormInstance* opened = tree(input.reopens);
             ASSERT_NE(opened, nullptr);
-            ASSERT_EQ(opened->window(), &modal);
+            ASSERT_EQ(FormWindow::of(*opened), &modal);
             EXPECT_EQ(runtime->modalWindows(), std::vector<FormInstance*>{opened});
             // Afresh from its stored scene: every portrait, no list.
-            EXPECT_FALSE(opened->window()->isControlVisible(QStringLiteral("List1")));
-            EXPECT_TRUE(listLines(*opened->window()).isEmpty());
-            EXPECT_TRUE(opened->window()->isControlVisible(QStringLiteral("Picture1")));
+            EXPECT_FALSE(shows(*FormWindow::of(*opened), QStringLiteral("List1")));
+            EXPECT_TRUE(listLines(*FormWindow::of(*opened)).isEmpty());
+            EXPECT_TRUE(shows(*FormWindow::of(*opened), QStringLiteral("Picture1")));
             closeAsTheUserDoes(modal);
         });
         doubleClick(GalleryTest::gallery(),

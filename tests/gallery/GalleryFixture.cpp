@@ -61,14 +61,14 @@ GalleryState GalleryTest::state() const {
     GalleryState s;
     s.portraits = numbersOf(visibleNames(*gallery_, ControlKind::Portrait), 7);
     s.lines = numbersOf(visibleNames(*gallery_, ControlKind::Line), 4);
-    s.listShown = gallery_->isControlVisible(QStringLiteral("List1"));
+    s.listShown = shows(*gallery_, QStringLiteral("List1"));
     for (const QString& text : listLines(*gallery_))
         s.list.push_back(text.toStdString());
     return s;
 }
 
 ::testing::AssertionResult GalleryTest::clickPortrait(int portrait) {
-    if (!gallery_->isControlVisible(picture(portrait)))
+    if (!shows(*gallery_, picture(portrait)))
         return ::testing::AssertionFailure()
                << "Picture" << portrait << " is not visible to be clicked";
     click(*gallery_, centreOf(*gallery_, picture(portrait)));

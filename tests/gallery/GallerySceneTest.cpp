@@ -124,8 +124,8 @@ TEST_F(GalleryScene, PortraitsStandAsStored) {
 TEST_F(GalleryScene, LineRunningIntoAPortraitIsHiddenUnderIt) {
     open();
     raiseClick(8); // shows Picture3 and Line2
-    ASSERT_TRUE(gallery().isControlVisible(QStringLiteral("Line2")));
-    ASSERT_TRUE(gallery().isControlVisible(picture(3)));
+    ASSERT_TRUE(shows(gallery(), QStringLiteral("Line2")));
+    ASSERT_TRUE(shows(gallery(), picture(3)));
     processEvents();
     const QImage shown = grab(gallery());
     const QImage portrait = grab(*gallery().widgetOf(picture(3)));

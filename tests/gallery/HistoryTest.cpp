@@ -4,6 +4,7 @@
 // no clicks. The views expected are written from the published click table.
 
 #include "GalleryFixture.h"
+#include "scene/runtime/FaultInjection.h"
 
 #include <QTest>
 #include <map>
@@ -115,13 +116,17 @@ void PrintTo(const HistoryCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class History : public GalleryTest, public ::testing::WithParamInterface<HistoryCase> {
+class HistoryViews : public GalleryTest {
 protected:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         gallery().activateWindow();
         QTest::keyClick(gallery().windowHandle(), key, modifiers);
         processEvents();
     }
+};
+
+class History : public HistoryViews, public ::testing::WithParamInterface<HistoryCase> {
+protected:
     // A press and release of another mouse button over the background, where a left click
     // would hide the list.
     void button(Qt::MouseButton which) {
@@ -190,6 +195,41 @@ INSTANTIATE_TEST_SUITE_P(Gallery, History, ::testing::ValuesIn(kCases), [](const
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name;
 });
+
+// A step back shows the view as it was kept; it runs no handler, so nothing that a handler
+// might meet on its way, here a failing operation, mixes the views.
+TEST_F(HistoryViews, GoingBackRunsNoHandler) {
+    open();
+    ASSERT_TRUE(clickAlong({1, 5}));
+    const GalleryState picture5 = state();
+    ASSERT_TRUE(clickPortrait(14));
+    FaultInjection::failNth(1);
+    key(Qt::Key_Left, Qt::AltModifier);
+    FaultInjection::reset();
+    processEvents();
+    EXPECT_EQ(state(), picture5);
+    EXPECT_TRUE(reports.empty());
+}
+
+// The history keeps the last 100 views: from the 130th step, 150 steps back end at the 31st,
+// the oldest kept, and 99 forward lead back to the last.
+TEST_F(HistoryViews, KeepsTheLastHundredViews) {
+    open();
+    ASSERT_TRUE(clickPortrait(1));
+    // Picture1's and Picture3's families in turn; each click writes its person's name.
+    std::vector<GalleryState> views = {state()};
+    for (int step = 2; step <= 130; ++step) {
+        ASSERT_TRUE(clickPortrait(step % 2 == 0 ? 3 : 1));
+        views.push_back(state());
+    }
+    for (int i = 0; i < 150; ++i)
+        key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(state(), views[130 - 100]);
+    for (int i = 0; i < 99; ++i)
+        key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(state(), views.back());
+    EXPECT_TRUE(reports.empty());
+}
 
 } // namespace
 } // namespace fg::test

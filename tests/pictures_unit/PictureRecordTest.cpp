@@ -154,7 +154,7 @@ TEST_F(BrokenPicture, TheReportWaitsUntilTheWindowIsBuilt) {
     pictures.insert("Picture1", pictures::makePictureRecord(jpeg().left(64)));
     stored = storeScene(fixture::tables().source(), pictures);
     form = fixture::windowClass(fixture::kName, stored, log);
-    runtime = std::make_unique<FormsRuntime>(ProjectDescription{{&form}, {}});
+    runtime = std::make_unique<WidgetRuntime>(ProjectDescription{{&form}, {}});
     bool loadedWhenReported = false;
     runtime->setErrorReporter([&](const Failure& failure) {
         loadedWhenReported = runtime->startupInstance()->isLoaded();

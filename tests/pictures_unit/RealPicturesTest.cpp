@@ -36,7 +36,7 @@ TEST_F(RealPictures, SharedImagesAreDecodedOnce) {
     int openings = 0;
     auto inside = [&](QWidget& modal, int before) {
         ++openings;
-        const FormWindow& form2 = *runtime->programReference(u"Form2")->window();
+        const FormWindow& form2 = *FormWindow::of(*runtime->programReference(u"Form2"));
         waitUntilReady(form2);
         EXPECT_EQ(decodes() - before, openings == 1 ? 7 : 6);
         PictureCache& cache = PictureCache::instance();
@@ -70,17 +70,15 @@ TEST_F(RealPictures, SharedImagesAreDecodedOnce) {
 TEST_F(RealPictures, HiddenPortraitsAreDecodedAfterTheFirstFrameAndBeforeAnyInput) {
     for (const bool clickAtOnce : {false, true}) {
         SCOPED_TRACE(clickAtOnce ? "clicked before the first frame" : "left alone");
-        runtime = std::make_unique<FormsRuntime>(app::projectDescription());
+        runtime = std::make_unique<WidgetRuntime>(app::projectDescription());
         runtime->setErrorReporter([this](const Failure& failure) { reports.push_back(failure); });
         const int before = decodes();
-        FormWindow& gallery = *runtime->openStartupWindow().window();
+        FormWindow& gallery = *FormWindow::of(runtime->openStartupWindow());
         EXPECT_EQ(decodes() - before, 2) << "the background and Picture1, the one it shows";
         if (clickAtOnce) {
             int decodedAtClick = 0;
-            QObject::connect(&gallery, &FormWindow::eventRaised, [&](const QString&, Event event) {
-                if (event == Event::Click)
-                    decodedAtClick = decodes() - before;
-            });
+            QObject::connect(&gallery, &FormWindow::stateShown,
+                             [&] { decodedAtClick = decodes() - before; });
             ASSERT_FALSE(gallery.isReady());
             click(gallery, centreOf(gallery, "Picture1"));
             EXPECT_EQ(decodedAtClick, 57) << "every portrait before the click's handler";
@@ -110,7 +108,7 @@ TEST_F(RealPictures, EveryWindowCarriesItsIcon) {
         if (i > 0) {
             runtime->createInstance(form, trees[i - 1]);
             ASSERT_TRUE(trees[i - 1]->show(0).isOk());
-            window = trees[i - 1]->window();
+            window = FormWindow::of(*trees[i - 1]);
             waitUntilReady(*window);
         }
         const QImage expected =

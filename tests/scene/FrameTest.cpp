@@ -74,7 +74,7 @@ protected:
     QStringList state() const {
         QStringList shown;
         for (const char* control : {"Line1", "Picture3", "Line7", "List1"})
-            if (window->isControlVisible(QLatin1String(control)))
+            if (shows(*window, QLatin1String(control)))
                 shown << QLatin1String(control);
         return shown;
     }
@@ -140,8 +140,8 @@ TEST_F(HandlerFrame, AFailureEndsTheHandlerAndKeepsWhatWasDone) {
 
 TEST_F(HandlerFrame, AnErrorInsideACallEndsTheHandler) {
     click(*window, {30, 30});
-    EXPECT_FALSE(window->isControlVisible("Line1"));
-    EXPECT_TRUE(window->isControlVisible("Line3"));
+    EXPECT_FALSE(shows(*window, "Line1"));
+    EXPECT_TRUE(shows(*window, "Line3"));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].describe().contains("Line99")) << reports[0].describe().toStdString();
     EXPECT_EQ(CountedReference::outstanding(), 0);

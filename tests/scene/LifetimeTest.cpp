@@ -16,7 +16,7 @@ TEST(FailedStart, ADamagedStartupSceneIsReportedAndTheRunEndsWithAFailureStatus)
     damaged.truncate(damaged.size() / 2);
     fixture::EventLog log;
     const FormClass form = fixture::windowClass(fixture::kName, damaged, log);
-    FormsRuntime runtime(ProjectDescription{{&form}, {}});
+    WidgetRuntime runtime(ProjectDescription{{&form}, {}});
     std::vector<Failure> reports;
     runtime.setErrorReporter([&](const Failure& failure) { reports.push_back(failure); });
 

@@ -60,11 +60,11 @@ TEST_F(Modal, ShownAgainFromItsStoredState) {
         ++openings;
         opened = second();
         ASSERT_NE(opened, nullptr);
-        FormWindow& window = *opened->window();
+        FormWindow& window = *FormWindow::of(*opened);
         EXPECT_EQ(&modal, &window);
         // It opens from its stored state.
-        EXPECT_TRUE(window.isControlVisible("Picture1"));
-        EXPECT_FALSE(window.isControlVisible("List1"));
+        EXPECT_TRUE(shows(window, "Picture1"));
+        EXPECT_FALSE(shows(window, "List1"));
         EXPECT_TRUE(listLines(window).isEmpty());
         EXPECT_EQ(secondLog.raised.count("Form_Load"), 1);
         if (change) {

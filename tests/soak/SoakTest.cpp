@@ -168,7 +168,7 @@ protected:
             if (!shown) {
                 fail("the tree window that opened", "none", window);
                 if (!modal.empty())
-                    closeAsTheUserDoes(*modal.back()->window());
+                    closeAsTheUserDoes(*FormWindow::of(*modal.back()));
                 return;
             }
             driveTree(*modal.back(), window);
@@ -182,12 +182,12 @@ protected:
         // the window's Show returns.
         ++openShows_;
         const auto returned = qScopeGuard([this] { --openShows_; });
-        if (!QTest::qWaitForWindowExposed(tree.window()))
+        if (!QTest::qWaitForWindowExposed(FormWindow::of(tree)))
             fail("the tree window shows", "not exposed", "exposed");
         TreeListModel list(name);
         checkTree(tree, list);
         while (tree.isLoaded() && remaining_ > 0 && !failed_) {
-            FormWindow& window = *tree.window();
+            FormWindow& window = *FormWindow::of(tree);
             const int choice = pick(1000);
             if (choice < 30) {
                 count(counts_.closes);
@@ -221,7 +221,7 @@ protected:
         }
         // At the end of the stream, or after a failure: the window goes as the user closes it.
         if (tree.isLoaded())
-            closeAsTheUserDoes(*tree.window());
+            closeAsTheUserDoes(*FormWindow::of(tree));
     }
 
     // Moves the pointer onto a portrait, the background or the list, now and then with a key
@@ -270,7 +270,7 @@ protected:
             if (treeOpenedBy(portrait))
                 openers.push_back(portrait);
         count(counts_.closes);
-        closeAsTheUserDoes(*tree.window());
+        closeAsTheUserDoes(*FormWindow::of(tree));
         checkClosed(tree);
         if (openers.empty() || failed_)
             return;
@@ -286,7 +286,7 @@ protected:
     void checkTree(const FormInstance& tree, const TreeListModel& list) {
         if (failed_)
             return;
-        const ListState now = listState(*tree.window());
+        const ListState now = listState(*FormWindow::of(tree));
         if (now.shown != list.shown())
             return fail("a tree window's list shows", now.shown, list.shown());
         const QStringList lines =

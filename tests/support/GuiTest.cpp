@@ -1,5 +1,6 @@
 #include "tests/support/GuiTest.h"
 
+#include "scene/access/WindowAccess.h"
 #include "scene/model/Twips.h"
 #include "scene/runtime/FaultInjection.h"
 #include "scene/widgets/InfoList.h"
@@ -70,21 +71,30 @@ QPoint centreOf(const FormWindow& window, const QString& control) {
     return {(toPixels(r->x1) + toPixels(r->x2)) / 2, (toPixels(r->y1) + toPixels(r->y2)) / 2};
 }
 
+bool shows(const FormWindow& window, const QString& control) {
+    const SceneRecord* r = window.record(control);
+    if (!r)
+        return false;
+    if (const QWidget* widget = window.controls().of(*r))
+        return widget->isVisibleTo(&window);
+    const QWidget* container =
+        r->container == 0 ? nullptr
+                          : window.controls().of(window.scene().controls[r->container - 1]);
+    return window.isLineDrawn(*r) && (!container || container->isVisibleTo(&window));
+}
+
 QStringList visibleNames(const FormWindow& window, ControlKind kind) {
     QStringList names;
     for (const SceneRecord& r : window.scene().controls)
-        if (r.kind == kind && window.isControlVisible(r.name))
+        if (r.kind == kind && shows(window, r.name))
             names << r.name;
     return names;
 }
 
 QStringList listLines(const FormWindow& window, const QString& list) {
-    QStringList lines;
     const SceneRecord* r = window.record(list);
-    if (InfoList* widget = r ? window.infoList(*r) : nullptr)
-        for (int i = 0; i < widget->count(); ++i)
-            lines << widget->item(i)->text();
-    return lines;
+    const InfoList* widget = r ? window.infoList(*r) : nullptr;
+    return widget ? widget->lines() : QStringList();
 }
 
 void whenModalShows(std::function<void(QWidget& modal)> during) {
@@ -129,11 +139,12 @@ void RuntimeTest::TearDown() {
 }
 
 FormWindow& RuntimeTest::start(ProjectDescription project) {
-    runtime = std::make_unique<FormsRuntime>(std::move(project));
+    runtime = std::make_unique<WidgetRuntime>(
+        std::move(project), std::vector<WidgetRuntime::Extension>{addWindowAccess});
     runtime->setErrorReporter([this](const Failure& failure) { reports.push_back(failure); });
     FormInstance& instance = runtime->openStartupWindow();
     EXPECT_TRUE(instance.isLoaded());
-    FormWindow& window = *instance.window();
+    FormWindow& window = *FormWindow::of(instance);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     waitUntilReady(window);
     return window;

@@ -4,8 +4,8 @@
 // double-click, release), grabbing what a window shows, and a runtime whose error reports
 // are captured instead of shown.
 
-#include "scene/runtime/FormsRuntime.h"
 #include "scene/widgets/FormWindow.h"
+#include "scene/widgets/WidgetRuntime.h"
 
 #include <QImage>
 #include <QPoint>
@@ -39,10 +39,12 @@ QImage grab(QWidget& window);
 // The centre of a control in the client area of its window, in pixels.
 QPoint centreOf(const FormWindow& window, const QString& control);
 
-// The names of the visible controls of a loaded window, of one kind, in control order.
+// What the screen shows, read off the widgets, never off the runtime's state: whether a
+// control shows (a portrait's or list's widget, or a line as the window draws it, inside a
+// container that shows), the names of the controls of one kind that show, in control order,
+// and the lines of an info list's widget.
+bool shows(const FormWindow& window, const QString& control);
 QStringList visibleNames(const FormWindow& window, ControlKind kind);
-
-// The lines of an info list.
 QStringList listLines(const FormWindow& window, const QString& list = QStringLiteral("List1"));
 
 // Waits until a window's first frame is out and what it prepares after it (icon, pictures,
@@ -60,10 +62,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes the runtime for a project and opens its startup window.
+    // Makes the runtime for a project, with its windows as the program makes them, and opens
+    // its startup window.
     FormWindow& start(ProjectDescription project);
 
-    std::unique_ptr<FormsRuntime> runtime;
+    std::unique_ptr<WidgetRuntime> runtime;
     std::vector<Failure> reports;
 };
 

@@ -107,22 +107,20 @@ TEST_F(HoverList, AButtonHeldChangesNothing) {
         inTreeWindow(tree.name, [&](FormWindow& window) {
             const QPoint root = centreOf(window, QLatin1String(tree.root));
             const QPoint background = backgroundPoint(window);
-            auto* list = qobject_cast<QListWidget*>(window.widgetOf(kList));
-            ASSERT_NE(list, nullptr);
-            int added = 0;
-            QObject::connect(
-                list->model(), &QAbstractItemModel::rowsInserted, list,
-                [&added](const QModelIndex&, int first, int last) { added += last - first + 1; });
             moveTo(window, root);
             const ListState showing = listState(window);
             for (const Way& way : ways) {
                 SCOPED_TRACE(way.name);
+                // The list shows the portrait's lines already: a failure armed on clearing it
+                // tells that the portrait's handler ran.
                 moveTo(window, root);
                 buttonDown(window, root, way.button, way.modifiers);
-                added = 0;
+                reports.clear();
+                FaultInjection::failFirst("List1", "Clear");
                 moveTo(window, root + QPoint(2, 3), way.button, way.modifiers);
+                EXPECT_EQ(reports.size(), 1u) << "the portrait's handler ran";
+                FaultInjection::reset();
                 EXPECT_EQ(listState(window), showing);
-                EXPECT_EQ(added, showing.lines.size()) << "the portrait's handler ran";
                 buttonUp(window, root + QPoint(2, 3), way.button, way.modifiers);
 
                 // The list is hidden already: a failure armed on hiding it tells that the

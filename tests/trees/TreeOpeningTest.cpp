@@ -24,8 +24,8 @@ TEST_F(TreeOpening, Form2OpensFromPicture1AndOpensAgainAsStored) {
     qint64 firstIcon = 0;
     whenModalShows([&](QWidget& modal) {
         opened = reference.get();
-        ASSERT_TRUE(opened && opened->window() == &modal);
-        FormWindow& window = *opened->window();
+        ASSERT_TRUE(opened && FormWindow::of(*opened) == &modal);
+        FormWindow& window = *FormWindow::of(*opened);
         waitUntilReady(window);
         firstIcon = window.windowIcon().cacheKey();
         moveTo(window, centreOf(window, "Picture1"));
@@ -45,8 +45,8 @@ TEST_F(TreeOpening, Form2OpensFromPicture1AndOpensAgainAsStored) {
     qint64 secondIcon = 0;
     whenModalShows([&](QWidget& modal) {
         reopened = reference.get();
-        ASSERT_TRUE(reopened && reopened->window() == &modal);
-        const FormWindow& window = *reopened->window();
+        ASSERT_TRUE(reopened && FormWindow::of(*reopened) == &modal);
+        const FormWindow& window = *FormWindow::of(*reopened);
         waitUntilReady(window);
         secondIcon = window.windowIcon().cacheKey();
         atReopening = listState(window);
@@ -83,14 +83,14 @@ TEST_P(TreeOpener, DoubleClickOpensTheTreeWindowModally) {
     for (const QString& step : QString::fromLatin1(o.route).split(' ', Qt::SkipEmptyParts))
         click(gallery, centreOf(gallery, step));
     const QString portrait = QLatin1String(o.portrait);
-    ASSERT_TRUE(gallery.isControlVisible(portrait)) << o.portrait << " is in view";
+    ASSERT_TRUE(shows(gallery, portrait)) << o.portrait << " is in view";
 
     const QString window = QLatin1String(o.window);
     bool opened = false;
     QString title;
     whenModalShows([&](QWidget& modal) {
         const std::unique_ptr<FormInstance>& reference = runtime->programReference(window);
-        opened = reference && reference->window() == &modal &&
+        opened = reference && FormWindow::of(*reference) == &modal &&
                  reference->windowClass().name == window && modal.isModal();
         title = modal.windowTitle();
         modal.close();

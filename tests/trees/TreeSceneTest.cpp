@@ -51,9 +51,9 @@ void expectEverythingShownButTheList(const FormWindow& window, const TreeWindow&
     EXPECT_EQ(int(portraits.size()), expected.portraits);
     EXPECT_EQ(int(lines.size()), expected.lines);
     for (const SceneRecord* r : portraits)
-        EXPECT_TRUE(window.isControlVisible(r->name)) << r->name.toStdString();
+        EXPECT_TRUE(shows(window, r->name)) << r->name.toStdString();
     for (const SceneRecord* r : lines)
-        EXPECT_TRUE(window.isControlVisible(r->name)) << r->name.toStdString();
+        EXPECT_TRUE(shows(window, r->name)) << r->name.toStdString();
     EXPECT_EQ(listState(window), ListState{});
 }
 

@@ -42,9 +42,9 @@ void TreeWindowTest::inTreeWindow(const char* name, const std::function<void(For
     bool ran = false;
     whenModalShows([&](QWidget& modal) {
         ran = true;
-        EXPECT_EQ(&modal, instance.window());
-        if (instance.window())
-            body(*instance.window());
+        EXPECT_EQ(&modal, FormWindow::of(instance));
+        if (FormWindow::of(instance))
+            body(*FormWindow::of(instance));
         modal.close();
     });
     const Status status = instance.show(1);
@@ -60,7 +60,7 @@ void PrintTo(const ListState& state, std::ostream* out) {
 }
 
 ListState listState(const FormWindow& window) {
-    return {window.isControlVisible(QStringLiteral("List1")), listLines(window)};
+    return {shows(window, QStringLiteral("List1")), listLines(window)};
 }
 
 QRect boxOf(const FormWindow& window, const QString& control) {
