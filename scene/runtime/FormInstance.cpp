@@ -6,6 +6,9 @@
 #include "scene/runtime/RuntimeError.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
+#include <utility>
+#include <vector>
 
 namespace fg {
 
@@ -51,6 +54,19 @@ Status FormInstance::show(int modal) {
         loaded_->view->open(false);
         return Status::ok();
     }
+    // The windows under this one rest while it is open: what their running handlers have
+    // changed so far goes to the screen now, and their open batches wait until this Show
+    // returns, so that nothing they change meanwhile waits for them.
+    std::vector<std::pair<FormInstance*, int>> resting;
+    for (FormInstance* other : runtime_.instances())
+        if (other != this && other->openBatches_ > 0) {
+            resting.emplace_back(other, std::exchange(other->openBatches_, 0));
+            other->showChanges();
+        }
+    const auto resume = qScopeGuard([&resting] {
+        for (const auto& [other, batches] : resting)
+            other->openBatches_ += batches;
+    });
     QEventLoop loop;
     modalLoop_ = &loop;
     runtime_.modal_.push_back(this);

@@ -63,10 +63,6 @@ public:
     // on it is due to return.
     void windowClosed();
 
-    // Puts what has changed on the screen now, inside a handler too (before a handler shows
-    // another window modally).
-    void showChanges();
-
     // Makes a state kept before the window's state again, such as a view of the gallery's
     // history: the screen goes straight to it. No handler runs.
     void restoreState(const FormState& state);
@@ -100,6 +96,8 @@ private:
 
     void load();
     void unload();
+    // Puts what has changed on the screen.
+    void showChanges();
     // A write of a control operation: the screen follows now, or when the batch closes.
     void write(const std::function<void(FormState&)>& change);
 

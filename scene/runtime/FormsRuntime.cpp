@@ -42,6 +42,16 @@ FormInstance& FormsRuntime::openStartupWindow() {
     return *startup_;
 }
 
+std::vector<FormInstance*> FormsRuntime::instances() const {
+    std::vector<FormInstance*> all;
+    if (startup_)
+        all.push_back(startup_.get());
+    for (const auto& [name, instance] : references_)
+        if (instance)
+            all.push_back(instance.get());
+    return all;
+}
+
 void FormsRuntime::endProgram() {
     ended_ = true;
     if (running_)

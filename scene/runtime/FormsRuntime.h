@@ -58,6 +58,8 @@ public:
 private:
     friend class FormInstance;
     WindowView::Handle makeView(FormInstance& instance) { return views_(instance); }
+    // The instances there are: the startup window's and those in the references.
+    std::vector<FormInstance*> instances() const;
     void endProgram();
 
     ProjectDescription project_;

@@ -22,8 +22,6 @@ void Frame::call(Status (*method)(FormInstance&), const QString& methodName) {
 }
 
 void Frame::showModal(FormInstance& window) {
-    // What the handler has shown so far is on the screen before the other window opens.
-    self_->showChanges();
     checkStatus(window.show(1), window.windowClass().name, QStringLiteral("Show"));
 }
 

@@ -21,16 +21,18 @@ const QByteArray& secondStored() {
     return bytes;
 }
 
-// Picture1_DblClick: the second window, created on first use and kept in its program-wide
-// reference, shown modally.
+// The second window, created on first use and kept in its program-wide reference.
+FormInstance& secondInstance(FormsRuntime& runtime) {
+    std::unique_ptr<FormInstance>& reference = runtime.programReference(kSecond);
+    if (!reference)
+        runtime.createInstance(*runtime.windowClass(kSecond), reference);
+    return *reference;
+}
+
+// Picture1_DblClick: the second window shown modally.
 Status openSecond(FormInstance& form) {
-    return runInFrame(form, [](Frame& frame) {
-        FormsRuntime& runtime = frame.form().runtime();
-        std::unique_ptr<FormInstance>& reference = runtime.programReference(kSecond);
-        if (!reference)
-            runtime.createInstance(*runtime.windowClass(kSecond), reference);
-        frame.showModal(*reference);
-    });
+    return runInFrame(
+        form, [](Frame& frame) { frame.showModal(secondInstance(frame.form().runtime())); });
 }
 
 class Modal : public FixtureWindowTest {
@@ -126,6 +128,33 @@ TEST_F(ModalAfterChanges, WhatTheHandlerChangedIsOnTheScreenWhileTheWindowIsOpen
     });
     doubleClick(*first, {30, 30});
     EXPECT_TRUE(hiddenWhileOpen);
+    EXPECT_TRUE(reports.empty());
+}
+
+// Picture1_DblClick that hides Picture3 and calls the runtime's Show itself, not through the
+// frame.
+Status hideThenShowSecondItself(FormInstance& form) {
+    return runInFrame(form, [](Frame& frame) {
+        frame.setVisible(QStringLiteral("Picture3"), false);
+        checkStatus(secondInstance(frame.form().runtime()).show(1), kSecond,
+                    QStringLiteral("Show"));
+    });
+}
+
+class ShowOutsideTheFrame : public Modal {
+protected:
+    Handler picture1DblClick() const override { return hideThenShowSecondItself; }
+};
+
+TEST_F(ShowOutsideTheFrame, PutsWhatTheHandlerChangedOnTheScreenWhileTheWindowIsOpen) {
+    bool hiddenWhileOpen = false;
+    whenModalShows([&](QWidget& modal) {
+        hiddenWhileOpen = first->widgetOf("Picture3")->isHidden();
+        modal.close();
+    });
+    doubleClick(*first, {30, 30});
+    EXPECT_TRUE(hiddenWhileOpen);
+    EXPECT_TRUE(first->widgetOf("Picture3")->isHidden());
     EXPECT_TRUE(reports.empty());
 }
 
