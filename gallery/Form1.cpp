@@ -127,7 +127,7 @@ Status openTree(FormInstance& form, const QString& window) {
         FormsRuntime& runtime = frame.form().runtime();
         std::unique_ptr<FormInstance>& reference = runtime.programReference(window);
         if (!reference)
-            runtime.createInstance(*runtime.windowClass(window), reference);
+            runtime.createInstance(runtime.windowClass(window), reference);
         frame.showModal(*reference);
     });
 }

@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QScopeGuard>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -118,10 +119,26 @@ void FormInstance::raise(const QString& control, Event event) {
     Status status = Status::ok();
     {
         Batch batch(*this);
-        status = binding->handler(*this);
+        status = run(*binding);
     }
     if (!status.isOk())
         runtime_.report(status.failure());
+}
+
+Status FormInstance::run(const EventBinding& binding) {
+    // A handler passes on the runtime errors of its checks as its status. Anything else that
+    // escapes it is a fault of the program, which ends the handler and is reported the same
+    // way; the event loop and the other windows go on.
+    try {
+        return binding.handler(*this);
+    } catch (const RuntimeError& error) {
+        return Status::failed(error.failure());
+    } catch (const std::exception& error) {
+        return Status::failed({class_.name, binding.handlerName, QString::fromUtf8(error.what())});
+    } catch (...) {
+        return Status::failed(
+            {class_.name, binding.handlerName, QStringLiteral("ein unbekannter Fehler")});
+    }
 }
 
 bool FormInstance::mayClose() const {

@@ -98,6 +98,8 @@ private:
     void unload();
     // Puts what has changed on the screen.
     void showChanges();
+    // Runs a handler, whatever it throws.
+    Status run(const EventBinding& binding);
     // A write of a control operation: the screen follows now, or when the batch closes.
     void write(const std::function<void(FormState&)>& change);
 

@@ -63,11 +63,12 @@ void FormsRuntime::createInstance(const FormClass& windowClass,
     reference = std::make_unique<FormInstance>(*this, windowClass);
 }
 
-const FormClass* FormsRuntime::windowClass(QStringView name) const {
+const FormClass& FormsRuntime::windowClass(QStringView name) const {
     for (const FormClass* c : project_.windowClasses)
         if (c->name == name)
-            return c;
-    return nullptr;
+            return *c;
+    throw RuntimeError({name.toString(), QStringLiteral("Klasse"),
+                        QStringLiteral("keine solche Fensterklasse im Programm")});
 }
 
 std::unique_ptr<FormInstance>& FormsRuntime::programReference(QStringView name) {

@@ -37,7 +37,8 @@ public:
     void createInstance(const FormClass& windowClass, std::unique_ptr<FormInstance>& reference);
 
     const ProjectDescription& project() const { return project_; }
-    const FormClass* windowClass(QStringView name) const;
+    // The window class of that name; one the program does not have raises a runtime error.
+    const FormClass& windowClass(QStringView name) const;
     std::unique_ptr<FormInstance>& programReference(QStringView name);
     FormInstance* startupInstance() const { return startup_.get(); }
 

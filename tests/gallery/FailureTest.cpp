@@ -3,6 +3,7 @@
 // next complete click builds its whole view again.
 
 #include "GalleryFixture.h"
+#include "app/ProjectDescription.h"
 #include "scene/runtime/FaultInjection.h"
 
 #include <optional>
@@ -172,6 +173,30 @@ TEST_F(OpeningFailure, ReportsTheWindowAndOpensNothing) {
     EXPECT_TRUE(second.ran());
     EXPECT_TRUE(shown);
     EXPECT_EQ(runtime->programReference(QStringLiteral("Form2")).get(), made);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+// A program built without one of its family-tree windows: the double-click that would open it
+// reports the missing window, opens nothing and leaves the gallery working.
+TEST_F(OpeningFailure, AMissingWindowClassIsReportedAndTheGalleryGoesOn) {
+    ProjectDescription project = app::projectDescription();
+    std::erase_if(project.windowClasses,
+                  [](const FormClass* windowClass) { return windowClass->name == u"Form2"; });
+    open(std::move(project));
+    {
+        ModalGuard guard(gallery());
+        doubleClick(gallery(), centreOf(gallery(), picture(1)));
+        EXPECT_FALSE(guard.opened());
+    }
+    processEvents();
+    EXPECT_EQ(CountedReference::outstanding(), 0);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports.front().describe().contains(QStringLiteral("Form2")))
+        << reports.front().describe().toStdString();
+
+    ASSERT_TRUE(clickPortrait(3));
+    const GalleryState after = state();
+    EXPECT_EQ(after, viewOf(*clickCase(3), true, after.list));
     EXPECT_EQ(reports.size(), 1u);
 }
 

@@ -6,6 +6,8 @@
 #include "scene/runtime/FaultInjection.h"
 #include "tests/scene/FixtureWindowTest.h"
 
+#include <stdexcept>
+
 namespace fg::test {
 namespace {
 
@@ -158,6 +160,28 @@ TEST_F(HandlerFrame, AControlHiddenAndShownAgainByOneHandlerIsLeftAsItWas) {
     EXPECT_EQ(events.count, 0) << "shown, hidden or painted again";
     EXPECT_TRUE(picture3->hasFocus());
     EXPECT_TRUE(reports.empty());
+}
+
+// A handler that fails with an exception of its own, not a failed status: the program's fault,
+// which the user hears of like any failure, and the program goes on.
+Status throwsOutOfRange(FormInstance&) {
+    throw std::out_of_range("kein Fenster Form7");
+}
+
+TEST_F(HandlerFrame, AnyExceptionEndsTheHandlerWithAReportAndTheProgramGoesOn) {
+    window = &open({{"Picture2", Event::Click, "Picture2_Click", throwsOutOfRange}});
+    click(*window, {146, 50});
+    processEvents();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].interfaceName, fixture::kName);
+    EXPECT_EQ(reports[0].operation, QStringLiteral("Picture2_Click"));
+    EXPECT_TRUE(reports[0].cause.contains(QStringLiteral("kein Fenster Form7")))
+        << reports[0].cause.toStdString();
+    EXPECT_EQ(CountedReference::outstanding(), 0);
+
+    log.raised.clear();
+    click(*window, {30, 30});
+    EXPECT_EQ(log.clicks(), QStringList{"Picture1_Click"}) << "the window still takes clicks";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ const QByteArray& secondStored() {
 FormInstance& secondInstance(FormsRuntime& runtime) {
     std::unique_ptr<FormInstance>& reference = runtime.programReference(kSecond);
     if (!reference)
-        runtime.createInstance(*runtime.windowClass(kSecond), reference);
+        runtime.createInstance(runtime.windowClass(kSecond), reference);
     return *reference;
 }
 

@@ -37,7 +37,7 @@ void TreeWindowTest::inTreeWindow(const char* name, const std::function<void(For
     const QString window = QLatin1String(name);
     std::unique_ptr<FormInstance>& reference = runtime->programReference(window);
     if (!reference)
-        runtime->createInstance(*runtime->windowClass(window), reference);
+        runtime->createInstance(runtime->windowClass(window), reference);
     FormInstance& instance = *reference;
     bool ran = false;
     whenModalShows([&](QWidget& modal) {
