@@ -7,45 +7,58 @@
 #include <QKeyEvent>
 
 namespace fg {
+namespace {
+
+// Tab or Shift+Tab as Qt's widgets take them, without Ctrl or Alt.
+bool isTab(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
 
 KeyboardAccess::KeyboardAccess(FormWindow& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
     for (QWidget* control : window.controls().all())
-        if (qobject_cast<PortraitBox*>(control))
+        if (control)
             control->installEventFilter(this);
 }
 
-bool KeyboardAccess::isUsersFocus(Qt::FocusReason reason) {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
-
 bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && !window_.testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!window_.testAttribute(Qt::WA_KeyboardFocusChange)) {
         // The keyboard is in use: from now on the focused portrait shows its frame.
         window_.setAttribute(Qt::WA_KeyboardFocusChange);
         if (QWidget* focus = window_.focusWidget())
             focus->update();
     }
+    if (isTab(key)) {
+        tab(key.key() == Qt::Key_Tab && !key.modifiers().testFlag(Qt::ShiftModifier));
+        return true;
+    }
     if (watched == &window_) {
         // Keys that no control took reach the window.
-        const bool escape = event->type() == QEvent::KeyPress &&
-                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-        if (escape && window_.isShownModally()) {
+        if (key.key() == Qt::Key_Escape && window_.isShownModally()) {
             window_.close();
             return true;
         }
         return false;
     }
     auto* portrait = qobject_cast<PortraitBox*>(watched);
-    if (!portrait)
-        return false;
-    if (event->type() == QEvent::KeyPress)
-        return portraitKey(*portrait, *static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::FocusIn &&
-        isUsersFocus(static_cast<QFocusEvent*>(event)->reason()))
+    return portrait && portraitKey(*portrait, key);
+}
+
+// The Tab key moves the focus as Qt's widgets do, and here rather than in Qt, so that the
+// portrait it reaches is pointed at by the user's key alone. Qt moves the focus the same way
+// by itself when the control that has it hides, and that points at nobody.
+void KeyboardAccess::tab(bool forward) {
+    const QWidget* before = window_.focusWidget();
+    window_.moveFocus(forward);
+    auto* portrait = qobject_cast<PortraitBox*>(window_.focusWidget());
+    if (portrait && portrait != before)
         portrait->raiseEvent(Event::MouseMove);
-    return false;
 }
 
 bool KeyboardAccess::portraitKey(PortraitBox& portrait, const QKeyEvent& key) {

@@ -74,15 +74,12 @@ void PortraitAccessible::doAction(const QString& action) {
         focus(*portrait);
 }
 
-// The focus moves to the portrait and points at it, as the keyboard's does. Where no focus
-// event comes, because the portrait has the focus already or its window is not the active one
-// (the assistive technology's own window may be, or the desktop activates none), the portrait
-// is pointed at here.
+// The focus moves to the portrait and points at it, as the Tab key's does; also where the
+// portrait has the focus already or its window is not the active one (the assistive
+// technology's own window may be, or the desktop activates none).
 void PortraitAccessible::focus(PortraitBox& portrait) {
-    const bool hadFocus = portrait.hasFocus();
-    portrait.setFocus(Qt::ShortcutFocusReason);
-    if (hadFocus || !portrait.hasFocus())
-        portrait.raiseEvent(Event::MouseMove);
+    portrait.setFocus(Qt::OtherFocusReason);
+    portrait.raiseEvent(Event::MouseMove);
 }
 
 bool PortraitAccessible::isBlocked(const PortraitBox* portrait) {

@@ -102,6 +102,8 @@ void FormInstance::write(const std::function<void(FormState&)>& change) {
 void FormInstance::showChanges() {
     if (!loaded_ || !std::exchange(changed_, false))
         return;
+    ++runtime_.showingState_;
+    const auto shown = qScopeGuard([this] { --runtime_.showingState_; });
     loaded_->view->showState();
 }
 
@@ -113,8 +115,10 @@ void FormInstance::restoreState(const FormState& state) {
 }
 
 void FormInstance::raise(const QString& control, Event event) {
+    // While a view brings the screen up to a state, what that sets off (a focus that Qt
+    // passes on from a control that hides) is no input of the user's, and no handler runs.
     const EventBinding* binding = class_.find(control, event);
-    if (!binding || !loaded_)
+    if (!binding || !loaded_ || runtime_.showingState_ > 0)
         return;
     Status status = Status::ok();
     {

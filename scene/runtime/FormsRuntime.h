@@ -69,6 +69,7 @@ private:
     std::vector<std::pair<QString, std::unique_ptr<FormInstance>>> references_;
     std::vector<FormInstance*> modal_;
     bool running_ = false; // run() is in the application's event loop
+    int showingState_ = 0; // a view is bringing the screen up to its window's state
     bool ended_ = false;
     std::function<void(const Failure&)> reporter_;
     std::vector<Failure> pendingReports_;

@@ -114,6 +114,34 @@ TEST_F(Keyboard, ControlEnterOpensTheTreeWhereTabShowsLinesAndEscapeCloses) {
     EXPECT_TRUE(reports.empty());
 }
 
+// Only the user's keys choose what shows facts. With the focus on the list of a family tree,
+// the pointer onto the background hides the list; the focus that Qt then passes on from the
+// hidden list to a portrait is no Tab of the user's and shows nobody's facts.
+TEST_F(Keyboard, AFocusPassedOnFromTheHiddenListShowsNoFacts) {
+    openActive();
+    bool opened = false;
+    WhenModalShows form2(gallery(), [&](QWidget& modal) {
+        opened = true;
+        auto& window = static_cast<FormWindow&>(modal);
+        modal.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&modal));
+        QWidget* list = window.widgetOf(QStringLiteral("List1"));
+        moveTo(window, boxOf(window, QStringLiteral("List1")).center()); // the hidden list's place
+        for (int i = 0; i < 20 && QApplication::focusWidget() != list; ++i)
+            key(window, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        const ListState focused = listState(window);
+        EXPECT_TRUE(focused.shown) << "the last portrait the Tab key reached shows its facts";
+
+        moveTo(window, backgroundPoint(window));
+        EXPECT_EQ(listState(window), (ListState{false, focused.lines}));
+        modal.close();
+    });
+    doubleClick(gallery(), centreOf(gallery(), picture(1)));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(Keyboard, TheFocusFrameShowsOnTheBorderOnlyWhenTheKeyboardMovedThere) {
     DistinctColourScheme colours;
     openActive();
