@@ -64,18 +64,17 @@ void KeyboardAccess::tab(bool forward) {
 bool KeyboardAccess::portraitKey(PortraitBox& portrait, const QKeyEvent& key) {
     const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     const bool control = key.modifiers().testFlag(Qt::ControlModifier);
-    Event raised;
-    if (enter && control)
-        raised = Event::DblClick;
-    else if ((enter || key.key() == Qt::Key_Space) && !control)
-        raised = Event::Click;
-    else
+    const bool doubleClick = enter && control;
+    if (!doubleClick && !((enter || key.key() == Qt::Key_Space) && !control))
         return false;
     if (key.isAutoRepeat())
         return true; // a held key is one click
     // The clicked portrait stays in its family's view and keeps the focus: a handler's
     // changes reach the widgets once it is done, so the portrait is never hidden meanwhile.
-    portrait.raiseEvent(raised);
+    if (doubleClick)
+        portrait.raiseDoubleClick();
+    else
+        portrait.raiseEvent(Event::Click);
     return true;
 }
 

@@ -69,7 +69,7 @@ void PortraitAccessible::doAction(const QString& action) {
     if (action == pressAction())
         later([](PortraitBox& p) { p.raiseEvent(Event::Click); });
     else if (!action.isEmpty() && action == doubleClickAction())
-        later([](PortraitBox& p) { p.raiseEvent(Event::DblClick); });
+        later([](PortraitBox& p) { p.raiseDoubleClick(); });
     else if (action == setFocusAction())
         focus(*portrait);
 }

@@ -2,8 +2,8 @@
 // What assistive technology sees of a portrait, through Qt's accessibility interfaces: a
 // button where it reacts to a click, otherwise a graphic. Its actions: the press action runs
 // its Click handler; the action that its window class names for its DblClick handler (the
-// program's "Stammbaum öffnen") runs that handler; the focus action points at it, as the
-// keyboard's focus does.
+// program's "Stammbaum öffnen") is a double-click, its click and then that handler; the focus
+// action points at it, as the Tab key's focus does.
 
 #include <QAccessibleWidget>
 #include <QString>

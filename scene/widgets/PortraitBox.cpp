@@ -23,6 +23,11 @@ void PortraitBox::raiseEvent(Event event) {
     window_.portraitEvent(record_, event);
 }
 
+void PortraitBox::raiseDoubleClick() {
+    raiseEvent(Event::Click);
+    raiseEvent(Event::DblClick);
+}
+
 bool PortraitBox::reactsTo(Event event) const {
     return window_.reactsTo(record_, event);
 }

@@ -26,6 +26,9 @@ public:
 
     // Raises an event of this portrait, as the mouse does; and whether a handler takes it.
     void raiseEvent(Event event);
+    // A double-click as the mouse's: its first press and release are a click, then comes the
+    // double-click.
+    void raiseDoubleClick();
     bool reactsTo(Event event) const;
 
     // Decodes the picture if that has not been done yet.

@@ -106,7 +106,7 @@ TEST_F(Accessibility, PressAndOpenTreeActionsRunTheHandlers) {
     actions->doAction(kOpenTree);
     processEvents();
     EXPECT_TRUE(opened);
-    EXPECT_EQ(state(), clicked) << "the open-tree action runs the double-click alone";
+    EXPECT_EQ(state(), clicked) << "the open-tree action's click shows the family shown";
     EXPECT_TRUE(reports.empty());
 }
 

@@ -80,11 +80,12 @@ TEST_F(Keyboard, SpaceAndEnterClickTheFocusedPortraitAndTabWalksTheViewInTabInde
 TEST_F(Keyboard, ControlEnterOpensTheTreeWhereTabShowsLinesAndEscapeCloses) {
     openActive();
     ASSERT_TRUE(tabTo(1));
-    const GalleryState before = state();
     std::set<QString> seen;
     bool opened = false;
+    GalleryState whileOpen;
     WhenModalShows form2(gallery(), [&](QWidget& modal) {
         opened = true;
+        whileOpen = state();
         auto& window = static_cast<FormWindow&>(modal);
         modal.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&modal));
@@ -110,7 +111,10 @@ TEST_F(Keyboard, ControlEnterOpensTheTreeWhereTabShowsLinesAndEscapeCloses) {
     EXPECT_TRUE(opened);
     EXPECT_FALSE(runtime->programReference(u"Form2")->isLoaded()) << "Escape closed Form2";
     EXPECT_EQ(seen.size(), 9u) << "every portrait of Form2 with lines";
-    EXPECT_EQ(state(), before) << "Ctrl+Enter runs the double-click alone";
+    // As the mouse's double-click: the click shows the family, then the tree opens over it.
+    EXPECT_EQ(whileOpen, viewOf(*clickCase(1), true, whileOpen.list));
+    EXPECT_EQ(whileOpen.list.size(), 1u);
+    EXPECT_EQ(state(), whileOpen);
     EXPECT_TRUE(reports.empty());
 }
 

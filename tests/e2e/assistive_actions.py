@@ -7,11 +7,12 @@ In a desktop session with at-spi2-core's accessibility bus and the screen reader
 found by the names the window announces walks through families, and each view is checked on
 the screen (gallery_checks.py) and in what the window and its list describe; a name-only
 click and a click without name; a portrait without a click offers no press. The
-"Stammbaum öffnen" action of each of the five openers returns at once and opens its family
-tree modally: the window is named after its root person, shows its scene on the screen, is
-marked modal for the window manager, and the gallery under it takes no action; the focus
-action on each of its portraits shows that person's lines, of the kinds the family data
-fixes; closed as a window manager closes it, the gallery shows the view it had. Ends with
+"Stammbaum öffnen" action of each of the five openers is a double-click: it returns at once,
+the opener's click shows its family, and its family tree opens modally over it: the window is
+named after its root person, shows its scene on the screen, is marked modal for the window
+manager, and the gallery under it takes no action; the focus action on each of its portraits
+shows that person's lines, of the kinds the family data fixes; closed as a window manager
+closes it, the gallery shows the opener's family as before. Ends with
 the gallery closed and checks that no process of the session is left.
 
 Usage: assistive_actions.py --program PATH/familiengalerie
@@ -102,16 +103,19 @@ class Drive:
             if not any(problems) or time.monotonic() >= deadline:
                 return image, report
 
-    def expect_gallery(self, step, portrait, name, list_shown=True, view_of=None):
-        """The gallery shows view_of's family (portrait's by default) on the screen and over
-        AT-SPI, with name alone in the list, shown or hidden."""
+    def expect_gallery(self, step, portrait, name, list_shown=True, view_of=None,
+                       on_screen=True):
+        """The gallery shows view_of's family (portrait's by default) on the screen (unless a
+        window covers it) and over AT-SPI, with name alone in the list, shown or hidden."""
         view = FAMILY_VIEWS[view_of or portrait]
-        image, report = self.poll_screen(lambda img: self.screen.view_problems(
-            img, view["portraits"], view["lines"], list_shown))
-        self.checks.record(f"{step}: the screen shows {view_of or portrait}'s family",
-                           [f"{kind}: {'; '.join(p)}" for kind, p in report.items() if p])
-        if not any(report.values()):
-            self.screen.learn_looks(image, view["portraits"])
+        image = None
+        if on_screen:
+            image, report = self.poll_screen(lambda img: self.screen.view_problems(
+                img, view["portraits"], view["lines"], list_shown))
+            self.checks.record(f"{step}: the screen shows {view_of or portrait}'s family",
+                               [f"{kind}: {'; '.join(p)}" for kind, p in report.items() if p])
+            if not any(report.values()):
+                self.screen.learn_looks(image, view["portraits"])
         lines = [name] if name else []
         read = None
 
@@ -188,18 +192,19 @@ class Drive:
         transient = window.get_wm_transient_for()
         return names, transient and self.x.title(transient)
 
-    def tree(self, form, family_of):
-        """Opens form from its opener, shown in family_of's family, with the open-tree
-        action; reads it, focuses each portrait, closes it."""
+    def tree(self, form):
+        """Opens form from its opener, which is in view, with the open-tree action; reads it,
+        focuses each portrait, closes it."""
         window_data = TREE_WINDOWS[form]
         opener = window_data["opened_by"]
         step = f"{OPEN_TREE} on {opener}"
         node = self.node_at(self.gallery, self.boxes[opener])
         self.checks.require(f"{step}: {opener} is in view", node, "not showing")
-        gallery_view = read_view(self.reader, self.gallery, self.boxes)
         self.act(step, node, OPEN_TREE)
         tree = self.reader.window(self.app, lambda c: c.startswith(TREE_PREFIX), STEP_TIMEOUT)
         self.checks.require(f"{step} opens a family tree", tree, "no window 'Kelvorn von ...'")
+        self.expect_gallery(f"under {form} the gallery", opener, node.name, on_screen=False)
+        gallery_view = read_view(self.reader, self.gallery, self.boxes)
         caption = tree.name
         modal = wait_until(lambda: self.x11_modal(caption), STEP_TIMEOUT)
         self.checks.expect(f"{form} is marked modal for the window manager",
@@ -220,7 +225,7 @@ class Drive:
         self.check_caption(form, caption, root_name, node.name)
 
         # The gallery under it takes no action.
-        for portrait in FAMILY_VIEWS[family_of]["portraits"]:
+        for portrait in FAMILY_VIEWS[opener]["portraits"]:
             other = self.node_at(self.gallery, self.boxes[portrait])
             if other is not None and portrait != opener and PRESS in self.reader.actions(other):
                 self.reader.act(other, PRESS)
@@ -237,8 +242,7 @@ class Drive:
         gone = self.reader.wait(lambda: [n for n, _ in self.reader.windows(self.app)]
                                 == [GALLERY_CAPTION], STEP_TIMEOUT)
         self.checks.expect(f"closing {form} takes it off the bus", gone, "still there")
-        self.expect_gallery(f"after {form} the gallery", family_of,
-                            (gallery_view["lines"] or [None])[0], view_of=family_of)
+        self.expect_gallery(f"after {form} the gallery", opener, node.name)
         self.checks.expect("the program answers", self.reader.answers(self.app), "no answer")
 
     def check_caption(self, form, caption, root_name, opener_name):
@@ -297,13 +301,12 @@ class Drive:
         self.press("Picture34")
         self.expect_gallery("press Picture5, Picture1, Picture11, Picture17, Picture34",
                             "Picture34", self.names["Picture34"])
-        self.tree("Form3", "Picture34")
-        self.press("Picture17")
+        self.tree("Form3")
         self.press("Picture11")
-        self.tree("Form2", "Picture11")
-        self.press("Picture1")
+        self.tree("Form2")
         for form in ("Form4", "Form5", "Form6"):
-            self.tree(form, "Picture1")
+            self.press("Picture1")
+            self.tree(form)
 
         test.expect_gallery_close_ends_program(self.checks, self.x, STEP_TIMEOUT)
 

@@ -4,9 +4,10 @@
 Starts Xvfb and the program, gives the gallery the keyboard's focus as a window manager does
 when it maps it, and from then on sends keys only (xdotool): Tab until the focus frame stands
 on a portrait, Space or Enter to click it, through a family path, each view checked on the
-screen (gallery_checks.py); Ctrl+Enter on Picture1 opens Form2 without clicking it; in Form2
-Tab moves the frame to portraits, and one with lines shows them in the info list; Escape
-closes Form2, and the gallery shows the view it had, the frame back on Picture1. The screen
+screen (gallery_checks.py); Ctrl+Enter on Picture1 is its double-click: its click shows
+Picture1's family and Form2 opens over it; in Form2 Tab moves the frame to portraits, and one
+with lines shows them in the info list; Escape closes Form2, and the gallery shows Picture1's
+family exactly as Space on Picture1 showed it, the frame back on Picture1. The screen
 tells where the focus is: the focused portrait wears a frame in the highlight colour on its
 border. Ends with the gallery closed, which ends the program.
 
@@ -141,7 +142,7 @@ class KeyboardWalk:
 
     def key_on(self, key, portrait, step):
         self.x.key(key)
-        self.expect_view(step, portrait, portrait)
+        return self.expect_view(step, portrait, portrait)
 
     # ---- Form2 --------------------------------------------------------------------------
 
@@ -189,7 +190,7 @@ class KeyboardWalk:
 
     def run(self):
         self.start()
-        self.key_on("space", "Picture1", "Space on Picture1")
+        picture1 = self.key_on("space", "Picture1", "Space on Picture1")
         self.tab_to("Picture11", gallery_boxes(FAMILY_VIEWS["Picture1"]["portraits"]),
                     "in Picture1's family")
         self.key_on("Return", "Picture11", "Enter on Picture11")
@@ -203,15 +204,14 @@ class KeyboardWalk:
         self.key_on("Return", "Picture11", "Enter on Picture11 again")
         self.tab_to("Picture1", gallery_boxes(FAMILY_VIEWS["Picture11"]["portraits"]),
                     "in Picture11's family again")
-        image = self.expect_view("Tab to Picture1", "Picture11", "Picture1")
+        self.expect_view("Tab to Picture1", "Picture11", "Picture1")
 
         self.form2()
-        after = self.expect_view("after Escape the gallery keeps Picture11's family",
-                                 "Picture11", "Picture1")
-        allowed = pixels.blank_mask(image.size)
-        pixels.mark_boxes(allowed, [gallery.portrait_box("Picture1")])
-        extra = pixels.unexplained_changes(image, after, allowed, gallery.CLIENT)
-        self.checks.expect("... exactly as before Form2 opened", extra is None,
+        after = self.expect_view("after Escape the gallery shows Picture1's family, which "
+                                 "Ctrl+Enter's click showed", "Picture1", "Picture1")
+        extra = pixels.unexplained_changes(picture1, after, pixels.blank_mask(picture1.size),
+                                           gallery.CLIENT)
+        self.checks.expect("... exactly as Space on Picture1 showed it", extra is None,
                            f"differs at {extra}")
 
         self.x.send_close(self.gallery_window)
