@@ -85,7 +85,7 @@ TEST_F(Accessibility, PressAndOpenTreeActionsRunTheHandlers) {
     actions->doAction(QAccessibleActionInterface::pressAction());
     processEvents();
     const GalleryState clicked = state();
-    EXPECT_EQ(clicked, viewOf(*clickCase(1), true, clicked.list));
+    EXPECT_EQ(clicked, viewOf(*clickCase(1), true));
 
     bool opened = false;
     WhenModalShows form2(gallery(), [&](QWidget& modal) {
@@ -154,7 +154,7 @@ TEST_F(Accessibility, AWindowUnderAFamilyTreeTakesNoAction) {
     // Once the tree is closed the gallery acts again.
     actionsOf(5)->doAction(QAccessibleActionInterface::pressAction());
     processEvents();
-    EXPECT_EQ(state(), viewOf(*clickCase(5), true, state().list));
+    EXPECT_EQ(state(), viewOf(*clickCase(5), true));
 }
 
 class TreeAccessibility : public TreeWindowTest {};

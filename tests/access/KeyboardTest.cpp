@@ -51,7 +51,7 @@ TEST_F(Keyboard, SpaceAndEnterClickTheFocusedPortraitAndTabWalksTheViewInTabInde
     ASSERT_TRUE(tabTo(1));
     key(gallery(), Qt::Key_Space);
     const GalleryState picture1 = state();
-    EXPECT_EQ(picture1, viewOf(*clickCase(1), true, picture1.list));
+    EXPECT_EQ(picture1, viewOf(*clickCase(1), true));
     EXPECT_EQ(picture1.list.size(), 1u);
     EXPECT_EQ(nameOfFocus(), QStringLiteral("Picture1")) << "the clicked portrait keeps the focus";
 
@@ -72,7 +72,7 @@ TEST_F(Keyboard, SpaceAndEnterClickTheFocusedPortraitAndTabWalksTheViewInTabInde
     EXPECT_EQ(nameOfFocus(), QStringLiteral("Picture3"));
     key(gallery(), Qt::Key_Return);
     const GalleryState picture3 = state();
-    EXPECT_EQ(picture3, viewOf(*clickCase(3), true, picture3.list));
+    EXPECT_EQ(picture3, viewOf(*clickCase(3), true));
     EXPECT_EQ(nameOfFocus(), QStringLiteral("Picture3"));
     EXPECT_TRUE(reports.empty());
 }
@@ -112,7 +112,7 @@ TEST_F(Keyboard, ControlEnterOpensTheTreeWhereTabShowsLinesAndEscapeCloses) {
     EXPECT_FALSE(runtime->programReference(u"Form2")->isLoaded()) << "Escape closed Form2";
     EXPECT_EQ(seen.size(), 9u) << "every portrait of Form2 with lines";
     // As the mouse's double-click: the click shows the family, then the tree opens over it.
-    EXPECT_EQ(whileOpen, viewOf(*clickCase(1), true, whileOpen.list));
+    EXPECT_EQ(whileOpen, viewOf(*clickCase(1), true));
     EXPECT_EQ(whileOpen.list.size(), 1u);
     EXPECT_EQ(state(), whileOpen);
     EXPECT_TRUE(reports.empty());

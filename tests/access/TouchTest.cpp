@@ -32,7 +32,7 @@ TEST_F(Touch, ATapIsAClickAndADoubleTapADoubleClick) {
     open();
     tap(gallery(), centreOf(gallery(), picture(1)));
     GalleryState now = state();
-    EXPECT_EQ(now, viewOf(*clickCase(1), true, now.list));
+    EXPECT_EQ(now, viewOf(*clickCase(1), true));
     EXPECT_EQ(now.list.size(), 1u);
 
     tap(gallery(), {860, 60}); // the background
@@ -49,7 +49,7 @@ TEST_F(Touch, ATapIsAClickAndADoubleTapADoubleClick) {
     tap(gallery(), centreOf(gallery(), picture(5)));
     EXPECT_TRUE(opened);
     now = state();
-    EXPECT_EQ(now, viewOf(*clickCase(5), true, now.list));
+    EXPECT_EQ(now, viewOf(*clickCase(5), true));
     EXPECT_TRUE(reports.empty());
 }
 

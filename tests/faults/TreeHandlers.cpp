@@ -13,7 +13,7 @@ std::vector<HandlerModel> treeHandlers(const char* window) {
                                            Event::MouseMove,
                                            QStringLiteral("Form_MouseMove"),
                                            {Step::visibleOn(list, false)}}};
-    for (const HoverCount& hover : hoverCounts()) {
+    for (const HoverLines& hover : hoverLines()) {
         if (std::strcmp(hover.window, window) != 0)
             continue;
         const QString portrait = QLatin1String(hover.portrait);
@@ -22,8 +22,8 @@ std::vector<HandlerModel> treeHandlers(const char* window) {
                              Event::MouseMove,
                              portrait + QStringLiteral("_MouseMove"),
                              {Step::clearOn(list), Step::visibleOn(list, true)}};
-        for (int line = 0; line < hover.lines; ++line)
-            handler.steps.push_back(Step::addItemOn(list, line));
+        for (std::size_t line = 0; line < hover.lines.size(); ++line)
+            handler.steps.push_back(Step::addItemOn(list, int(line)));
         handlers.push_back(std::move(handler));
     }
     return handlers;

@@ -1,6 +1,6 @@
 // Every portrait that reacts to a click, clicked once through the real input path after
 // walking there from the start view, and once from an unrelated view: the view and the list
-// afterwards are exactly those of its row, whatever was shown before.
+// with its name afterwards are exactly those of its row, whatever was shown before.
 
 #include "GalleryFixture.h"
 
@@ -12,15 +12,14 @@ namespace {
 class ClickRow : public GalleryTest, public ::testing::WithParamInterface<ClickCase> {
 protected:
     // What the click is expected to leave, given the state just before it.
-    static GalleryState expectedAfter(const ClickCase& click, const GalleryState& before,
-                                      const std::string& name) {
+    static GalleryState expectedAfter(const ClickCase& click, const GalleryState& before) {
         switch (click.kind) {
         case Kind::WithName:
-            return viewOf(click, true, {name});
+            return viewOf(click, true);
         case Kind::WithoutName:
             return viewOf(click);
         case Kind::NameOnly:
-            return {before.portraits, before.lines, true, {name}};
+            return {before.portraits, before.lines, true, {nameOf(click.portrait)}};
         }
         return {};
     }
@@ -41,22 +40,14 @@ TEST_P(ClickRow, ShowsItsViewFromTheStartViewAndFromAnotherView) {
     ASSERT_TRUE(clickAlong(routeTo(click.portrait)));
     const GalleryState before = state();
     ASSERT_TRUE(clickPortrait(click.portrait));
-    const GalleryState afterReal = state();
-    const std::string name = afterReal.list.empty() ? std::string() : afterReal.list.front();
-    EXPECT_EQ(afterReal, expectedAfter(click, before, name));
-    if (click.kind != Kind::WithoutName) {
-        EXPECT_FALSE(name.empty());
-        if (!before.list.empty()) {
-            EXPECT_NE(name, before.list.front()) << "the list's line is replaced";
-        }
-    }
+    EXPECT_EQ(state(), expectedAfter(click, before));
 
-    // The same click from a view that does not hold the portrait writes the same text.
+    // The same click from a view that does not hold the portrait.
     raiseClick(unrelatedView(click));
     const GalleryState other = state();
     ASSERT_EQ(other.list.size(), 1u);
     raiseClick(click.portrait);
-    EXPECT_EQ(state(), expectedAfter(click, other, name));
+    EXPECT_EQ(state(), expectedAfter(click, other));
     EXPECT_TRUE(reports.empty());
 }
 

@@ -44,7 +44,7 @@ TEST_F(DoubleClick, OnPicture1ShowsItsFamilyThenOpensForm2AndWaits) {
 
             whileOpen = state();
             EXPECT_EQ(whileOpen.list.size(), 1u);
-            EXPECT_EQ(whileOpen, viewOf(picture1, true, whileOpen.list));
+            EXPECT_EQ(whileOpen, viewOf(picture1, true));
             // Picture11 would show its own family, the background would hide the list.
             click(gallery(), centreOf(gallery(), picture(11)));
             click(gallery(), {860, 60});
@@ -105,7 +105,7 @@ TEST_F(DoubleClick, OpensTheTreeWindowOfItsPortrait) {
         EXPECT_EQ(openedWindows(), QStringList{QString::fromLatin1(c.window)});
         const GalleryState after = state();
         ASSERT_EQ(after.list.size(), 1u);
-        EXPECT_EQ(after, viewOf(*clickCase(c.portrait), true, after.list));
+        EXPECT_EQ(after, viewOf(*clickCase(c.portrait), true));
     }
     EXPECT_TRUE(reports.empty());
 }

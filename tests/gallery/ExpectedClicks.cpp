@@ -62,6 +62,25 @@ const std::vector<ClickCase> kClickCases = {
 };
 // clang-format on
 
+// The names that the clicks write, by portrait. Picture17 and Picture22 show the same person.
+const std::map<int, std::string> kNames = {
+    {1, "Karl Brückner Dr."}, {2, "Tobias Brückner"},       {3, "Peter Brückner Dipl.-Ing."},
+    {4, "Monika Schulte"},    {5, "Renate Hollmann"},       {6, "Helga Dorothea Wendland"},
+    {7, "Sabine Roth Dr."},   {8, "Anna Katharina Ohlsen"}, {9, "Hinrich Johann Ohlsen"},
+    {10, "Grete Ohlsen"},     {11, "Otto Brückner"},        {12, "Elisabeth Stolze"},
+    {13, "Ute Hollmann"},     {14, "Jens Hollmann"},        {15, "Martha Hollmann"},
+    {16, "Ernst Hollmann"},   {17, "Ludwig Brückner"},      {18, "Wilhelm Hollmann"},
+    {19, "Marie Hollmann"},   {20, "Emma Lindner"},         {21, "August Lindner"},
+    {22, "Ludwig Brückner"},  {23, "Auguste Brückner"},     {24, "Luise Vogt"},
+    {25, "Gustav Vogt"},      {31, "Walter Roth"},          {32, "Christa Beermann"},
+    {33, "Irmgard Weiß"},     {34, "Klaus Brückner"},       {35, "Heike Brückner"},
+    {36, "Jan Brückner"},     {41, "Horst Lehmann"},        {42, "Karin Lehmann"},
+    {43, "Thomas Lehmann"},   {44, "Bernhard Wendland"},    {45, "Margarete Wendland"},
+    {46, "Hermann Stolze"},   {50, "Anja Lehmann"},         {51, "Julia Lehmann"},
+    {52, "Doris Jäger"},      {53, "Birgit Hollmann"},      {54, "Lars Hollmann"},
+    {55, "Rolf Gerdes"},      {56, "Nina Hollmann"},        {57, "Jürgen Wendland"},
+};
+
 const TreeOpening kTreeOpenings[] = {
     {1, "Form2"}, {17, "Form3"}, {8, "Form4"}, {6, "Form5"}, {5, "Form6"},
 };
@@ -81,6 +100,11 @@ const ClickCase* clickCase(int portrait) {
         if (c.portrait == portrait)
             return &c;
     return nullptr;
+}
+
+std::string nameOf(int portrait) {
+    const auto found = kNames.find(portrait);
+    return found == kNames.end() ? std::string() : found->second;
 }
 
 std::vector<int> routeTo(int portrait) {

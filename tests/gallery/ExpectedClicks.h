@@ -1,10 +1,11 @@
 #pragma once
 // What each click on a gallery portrait is expected to do, written out by hand: the kind
-// of click and the portraits and lines of the family view it shows.
+// of click, the portraits and lines of the family view it shows and the name it writes.
 
 #include <ostream>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace fg::test {
@@ -21,6 +22,10 @@ struct ClickCase {
 // The 48 portraits with a Click handler, by number.
 std::span<const ClickCase> clickCases();
 const ClickCase* clickCase(int portrait);
+
+// The name that a click on the portrait writes into the info list, in UTF-8; empty where it
+// writes none.
+std::string nameOf(int portrait);
 
 inline void PrintTo(const ClickCase& c, std::ostream* out) {
     *out << "Picture" << c.portrait;

@@ -127,7 +127,7 @@ TEST_P(HandlerFailure, StopsAtTheFailingStepAndReportsOnce) {
     const GalleryState again = state();
     const ClickCase& click = *clickCase(c.clicked);
     const GalleryState whole = isReveal(click)
-                                   ? viewOf(click, true, again.list)
+                                   ? viewOf(click, true)
                                    : GalleryState{before.portraits, before.lines, true, again.list};
     EXPECT_EQ(again, whole);
     ASSERT_EQ(again.list.size(), 1u);
@@ -160,7 +160,7 @@ TEST_F(OpeningFailure, ReportsTheWindowAndOpensNothing) {
     EXPECT_EQ(reports.front().operation, QStringLiteral("Show"));
     const GalleryState after = state();
     ASSERT_EQ(after.list.size(), 1u);
-    EXPECT_EQ(after, viewOf(*clickCase(1), true, after.list));
+    EXPECT_EQ(after, viewOf(*clickCase(1), true));
 
     FormInstance* made = runtime->programReference(QStringLiteral("Form2")).get();
     ASSERT_NE(made, nullptr);
@@ -196,7 +196,7 @@ TEST_F(OpeningFailure, AMissingWindowClassIsReportedAndTheGalleryGoesOn) {
 
     ASSERT_TRUE(clickPortrait(3));
     const GalleryState after = state();
-    EXPECT_EQ(after, viewOf(*clickCase(3), true, after.list));
+    EXPECT_EQ(after, viewOf(*clickCase(3), true));
     EXPECT_EQ(reports.size(), 1u);
 }
 

@@ -128,7 +128,7 @@ TEST_P(FastClose, TheCloseHasClosedTheWindowWhenTheQueuedInputArrives) {
     EXPECT_FALSE(runtime->hasEnded());
     const ClickCase& view = *clickCase(input.viewAfter);
     const GalleryState now = state();
-    EXPECT_EQ(now, viewOf(view, true, now.list));
+    EXPECT_EQ(now, viewOf(view, true));
     EXPECT_EQ(now.list.size(), 1u);
 }
 

@@ -39,11 +39,12 @@ void PrintTo(const GalleryState& state, std::ostream* out) {
     *out << "]}";
 }
 
-GalleryState viewOf(const ClickCase& click, bool listShown, std::vector<std::string> list) {
+GalleryState viewOf(const ClickCase& click, bool listShown, int nameOf) {
+    const std::string name = fg::test::nameOf(nameOf < 0 ? click.portrait : nameOf);
     GalleryState view{{click.portraits.begin(), click.portraits.end()},
                       kAlwaysShownLines,
                       listShown,
-                      std::move(list)};
+                      name.empty() ? std::vector<std::string>{} : std::vector{name}};
     view.lines.insert(click.lines.begin(), click.lines.end());
     return view;
 }

@@ -30,9 +30,9 @@ struct GalleryState {
 void PrintTo(const GalleryState& state, std::ostream* out);
 
 // The portraits and lines that a reveal click is expected to show, with the two lines that
-// every view keeps; the list as given.
-GalleryState viewOf(const ClickCase& click, bool listShown = false,
-                    std::vector<std::string> list = {});
+// every view keeps; the list shown or hidden, holding the name that a click on `nameOf`
+// writes, by default the click's own (none where it writes none).
+GalleryState viewOf(const ClickCase& click, bool listShown = false, int nameOf = -1);
 
 class GalleryTest : public RuntimeTest {
 protected:

@@ -181,9 +181,7 @@ TEST_P(History, EveryStepShowsTheViewExpected) {
             continue;
         }
         const Shows& expected = step.after;
-        GalleryState view = viewOf(*clickCase(expected.view), expected.listShown, now.list);
-        EXPECT_EQ(now, view);
-        EXPECT_EQ(now.list.size(), expected.nameOf == 0 ? 0u : 1u);
+        EXPECT_EQ(now, viewOf(*clickCase(expected.view), expected.listShown, expected.nameOf));
         seen.emplace(expected, now);
     }
     EXPECT_TRUE(reports.empty());

@@ -29,7 +29,7 @@ void GalleryModel::click(int portrait) {
 GalleryState GalleryModel::expected() const {
     if (view_ == 0)
         return {{1}, kAlwaysShownLines, listShown_, {}};
-    return viewOf(*clickCase(view_), listShown_);
+    return viewOf(*clickCase(view_), listShown_, nameOf_);
 }
 
 void TreeListModel::pointerOnPortrait(const QString& portrait) {

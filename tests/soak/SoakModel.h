@@ -15,16 +15,14 @@ public:
     void click(int portrait);
     void backgroundClick() { listShown_ = false; }
 
-    // The portraits and lines of the view, and whether the list shows (its lines are the
-    // name of nameOf(), checked by the caller).
+    // The portraits and lines of the view, whether the list shows, and the name it holds.
     GalleryState expected() const;
-    int nameOf() const { return nameOf_; } // whose name the list holds; 0: it is empty
     std::set<int> visiblePortraits() const { return expected().portraits; }
 
 private:
     int view_ = 0; // the portrait whose reveal click made the view; 0: the start view
     bool listShown_ = false;
-    int nameOf_ = 0;
+    int nameOf_ = 0; // whose name the list holds; 0: it is empty
 };
 
 class TreeListModel {

@@ -137,15 +137,8 @@ protected:
         if (failed_)
             return;
         const GalleryState now = state();
-        GalleryState expected = model_.expected();
-        expected.list = now.list;
-        if (now != expected)
+        if (const GalleryState expected = model_.expected(); now != expected)
             return fail("the gallery shows", now, expected);
-        const std::vector<std::string> name =
-            model_.nameOf() == 0 ? std::vector<std::string>{}
-                                 : learnt(galleryNames_, picture(model_.nameOf()), now.list, 1);
-        if (now.list != name)
-            return fail("the gallery's list", now.list.size(), name.size());
         checkQuiet();
     }
 
@@ -287,15 +280,9 @@ protected:
         if (failed_)
             return;
         const ListState now = listState(*FormWindow::of(tree));
-        if (now.shown != list.shown())
-            return fail("a tree window's list shows", now.shown, list.shown());
-        const QStringList lines =
-            list.owner().isEmpty()
-                ? QStringList()
-                : learnt(treeLines_, QLatin1String(list.window()) + u'.' + list.owner(), now.lines,
-                         hoverCount(list.window(), list.owner()));
-        if (now.lines != lines)
-            return fail("a tree window's list", now.lines.size(), lines.size());
+        const ListState expected{list.shown(), hoverTexts(list.window(), list.owner())};
+        if (now != expected)
+            return fail("a tree window's list", now, expected);
         checkQuiet();
     }
 
@@ -312,17 +299,6 @@ protected:
             fail("references held", CountedReference::outstanding(), openShows_);
         if (!reports.empty())
             fail("a report", reports.front().describe().toStdString(), "none");
-    }
-
-    // A portrait's lines as first seen with the expected number of lines; every later sight
-    // must show the same.
-    template <typename Lines>
-    static const Lines& learnt(std::map<QString, Lines>& seen, const QString& portrait,
-                               const Lines& now, int expectedCount) {
-        Lines& lines = seen[portrait];
-        if (lines.empty() && int(now.size()) == expectedCount)
-            lines = now;
-        return lines;
     }
 
     template <typename Actual, typename Expected>
@@ -363,8 +339,6 @@ protected:
     unsigned seed_ = 0;
     std::mt19937 random_;
     GalleryModel model_;
-    std::map<QString, std::vector<std::string>> galleryNames_; // by portrait
-    std::map<QString, QStringList> treeLines_;                 // by "Form2.Picture1"
     Counts counts_;
     long warmUpKiB_ = 0;
     int openShows_ = 0; // double-click handlers waiting in Show

@@ -42,7 +42,7 @@ TEST_F(HoverList, EachPortraitShowsItsLinesAndTheBackgroundHidesThem) {
             EXPECT_EQ(listState(window), ListState{}) << "nothing shown before a portrait";
 
             ListState previous;
-            for (const HoverCount& portrait : hoverCounts()) {
+            for (const HoverLines& portrait : hoverLines()) {
                 if (QLatin1String(portrait.window) != QLatin1String(tree.name))
                     continue;
                 SCOPED_TRACE(portrait.portrait);
@@ -50,7 +50,7 @@ TEST_F(HoverList, EachPortraitShowsItsLinesAndTheBackgroundHidesThem) {
                 moveTo(window, box.center());
                 const ListState showing = listState(window);
                 EXPECT_TRUE(showing.shown);
-                EXPECT_EQ(showing.lines.size(), portrait.lines);
+                EXPECT_EQ(showing.lines, portrait.texts());
                 EXPECT_NE(showing.lines, previous.lines) << "another person's lines";
 
                 // Every move within the portrait, its border included, lists it afresh.

@@ -46,7 +46,7 @@ TEST_F(ListDrawing, RowsShowAsTheStyleDrawsThem) {
         SCOPED_TRACE(tree.name);
         inTreeWindow(tree.name, [&](FormWindow& window) {
             auto& list = *static_cast<QListWidget*>(window.widgetOf(QStringLiteral("List1")));
-            for (const HoverCount& portrait : hoverCounts()) {
+            for (const HoverLines& portrait : hoverLines()) {
                 if (QLatin1String(portrait.window) != QLatin1String(tree.name))
                     continue;
                 SCOPED_TRACE(portrait.portrait);

@@ -56,30 +56,58 @@ constexpr GenerationRow kRows[] = {
     {"Form6", 7440, "Picture8 Picture9"},
 };
 
-constexpr HoverCount kHoverCounts[] = {
-    {"Form2", "Picture1", 5}, {"Form2", "Picture2", 2}, {"Form2", "Picture3", 6},
-    {"Form2", "Picture4", 3}, {"Form2", "Picture5", 3}, {"Form2", "Picture6", 3},
-    {"Form2", "Picture11", 4}, {"Form2", "Picture12", 6}, {"Form2", "Picture25", 3},
-
-    {"Form3", "Picture6", 3}, {"Form3", "Picture11", 4}, {"Form3", "Picture12", 6},
-    {"Form3", "Picture17", 4}, {"Form3", "Picture22", 3}, {"Form3", "Picture23", 3},
-    {"Form3", "Picture24", 3}, {"Form3", "Picture25", 3}, {"Form3", "Picture34", 3},
-    {"Form3", "Picture36", 3},
-
-    {"Form4", "Picture2", 2}, {"Form4", "Picture3", 5}, {"Form4", "Picture8", 4},
-    {"Form4", "Picture9", 4}, {"Form4", "Picture10", 4},
-
-    {"Form5", "Picture1", 5}, {"Form5", "Picture2", 7}, {"Form5", "Picture3", 2},
-    {"Form5", "Picture4", 5}, {"Form5", "Picture5", 2}, {"Form5", "Picture6", 2},
-    {"Form5", "Picture7", 2}, {"Form5", "Picture8", 2}, {"Form5", "Picture9", 2},
-    {"Form5", "Picture10", 2},
-
-    {"Form6", "Picture1", 3}, {"Form6", "Picture2", 3}, {"Form6", "Picture3", 3},
-    {"Form6", "Picture4", 3}, {"Form6", "Picture5", 5}, {"Form6", "Picture6", 3},
-    {"Form6", "Picture7", 3}, {"Form6", "Picture8", 3}, {"Form6", "Picture9", 3},
-    {"Form6", "Picture13", 3}, {"Form6", "Picture14", 3}, {"Form6", "Picture15", 3},
-    {"Form6", "Picture16", 3}, {"Form6", "Picture18", 3}, {"Form6", "Picture19", 3},
-    {"Form6", "Picture20", 3}, {"Form6", "Picture21", 3},
+const HoverLines kHoverLines[] = {
+    {"Form2", "Picture1", {"Karl Brückner Dr.", "geb: 3.4.1921 in Hannover", "verh.    Renate Hollmann", "            Helga Dorothea Wendland", "1 Kind: Peter Karl Brückner"}},
+    {"Form2", "Picture2", {"Tobias Brückner", "* 17.6.1975 in Hamburg"}},
+    {"Form2", "Picture3", {"Peter Karl Brückner", "* 14.3.1947 in Kiel", "verh.    Monika Schulte", "            Christa Beermann", "            Doris Jäger", "1 Kind: Tobias Brückner"}},
+    {"Form2", "Picture4", {"Johann Vogt", "* 1.5.1836 in Uelzen", "+ 17.3.1901 in Celle"}},
+    {"Form2", "Picture5", {"Christiane Vogt", "* 24.8.1841 in Uelzen", "+ 2.1.1912 in Celle"}},
+    {"Form2", "Picture6", {"Hermann Stolze", "* ", "+ 3.2.1968 in Gießen"}},
+    {"Form2", "Picture11", {"Otto Brückner", "* 15.1.1893 in Celle", "+ 2.3.1944 in Hannover", "2 Kinder: Karl und Ludwig Brückner"}},
+    {"Form2", "Picture12", {"Elisabeth Vogt", "verh. Otto Brückner", "         Hermann Stolze", "* 6.6.1897 in Celle", "+ 22.10.1979 in Hannover", "2 Kinder: Karl und Ludwig Brückner"}},
+    {"Form2", "Picture25", {"Gustav Vogt", "* 12.2.1867 in Celle", "+ 9.12.1938 in Celle"}},
+    {"Form3", "Picture6", {"Hermann Stolze", "* ", "+ 3.2.1968 in Gießen"}},
+    {"Form3", "Picture11", {"Otto Brückner", "* 15.1.1893 in Celle", "+ 2.3.1944 in Hannover", "2 Kinder: Karl und Ludwig Brückner"}},
+    {"Form3", "Picture12", {"Elisabeth Vogt", "ver. Otto Brückner", "       Hermann Stolze", "* 6.6.1897 in Celle", "+ 22.10.1979 in Hannover", "2 Kinder: Karl und Ludwig Brückner"}},
+    {"Form3", "Picture17", {"Ludwig Brückner", "* 28.9.1924 in Hannover", "verh: Irmgard Weiß", "1 Kind: Klaus Brückner"}},
+    {"Form3", "Picture22", {"Ludwig Brückner", "", ""}},
+    {"Form3", "Picture23", {"Auguste Brückner", "", ""}},
+    {"Form3", "Picture24", {"Luise Vogt", "", ""}},
+    {"Form3", "Picture25", {"Gustav Vogt", "* 12.2.1867 in Celle", "+ 9.12.1938 in Celle"}},
+    {"Form3", "Picture34", {"Klaus Brückner", "", ""}},
+    {"Form3", "Picture36", {"Jan Brückner", "", ""}},
+    {"Form4", "Picture2", {"Tobias Brückner", "* 17.6.1975 in Hamburg"}},
+    {"Form4", "Picture3", {"Peter Karl Brückner", "* 14.3.1947 in Kiel", "verh.    Monika Schulte", "            Christa Beermann", "1 Kind: Tobias Brückner"}},
+    {"Form4", "Picture8", {"Anna Katharina Ohlsen", "* 2.4.1923 in Husum", "+ 19.11.1951 in Kiel", "1 Kind: Peter Karl Brückner"}},
+    {"Form4", "Picture9", {"Hinrich Ohlsen", "* 11.1.1890", "+ 5.5.1960 in Husum", "1 Kind: Anna Katharina Ohlsen"}},
+    {"Form4", "Picture10", {"Grete Ohlsen", "* 23.8.1895", "+ 30.12.1971 in Husum", "1 Kind: Anna Katharina Ohlsen"}},
+    {"Form5", "Picture1", {"Bernhard Wendland", "* ", "+ in Königsberg", "2 Kinder: Helga Dorothea und Jürgen", "               Wendland"}},
+    {"Form5", "Picture2", {"Helga Dorothea Wendland", "* 21.7.1926 in Königsberg", "verh.    Horst Lehmann", "            Walter Roth", "            Karl Brückner Dr.", "3 Kinder: Karin und Thomas Lehmann", "               Sabine Roth"}},
+    {"Form5", "Picture3", {"Sabine Roth", "* 2.3.1957 in Bad Segeberg"}},
+    {"Form5", "Picture4", {"Margarete ?", "* 4.10.1901 in ?", "+ 3.1981 in Lübeck", "2 Kinder: Helga Dorothea und Jürgen", "               Wendland"}},
+    {"Form5", "Picture5", {"Nils Schröder", "* 5.8.1971 in Kiel"}},
+    {"Form5", "Picture6", {"Karin Lehmann", "* 8.5.1947 in Lübeck"}},
+    {"Form5", "Picture7", {"Thomas Lehmann", "* 19.11.1949 in Lübeck"}},
+    {"Form5", "Picture8", {"Uwe Schröder", "* 27.1.1944"}},
+    {"Form5", "Picture9", {"Anja Lehmann", "* 13.4.1952 in Eutin"}},
+    {"Form5", "Picture10", {"Julia Lehmann", "* 1.12.1978 in Eutin"}},
+    {"Form6", "Picture1", {"Wilhelm Hollmann", "", ""}},
+    {"Form6", "Picture2", {"Sophie Hollmann", "", ""}},
+    {"Form6", "Picture3", {"Heinrich Sauer", "", ""}},
+    {"Form6", "Picture4", {"Anna Sauer", "", ""}},
+    {"Form6", "Picture5", {"Renate Luise Hollmann", "* 9.5.1929 in Bremen", "+ 14.8.1994 in Oldenburg", "verh: Karl Brückner Dr., gesch.", "2 Kinder: Ute u. Jens Hollmann"}},
+    {"Form6", "Picture6", {"Gottfried Lindner", "", ""}},
+    {"Form6", "Picture7", {"Johanna Lindner", "", ""}},
+    {"Form6", "Picture8", {"Lars Hollmann", "geb: 30.9.1976", ""}},
+    {"Form6", "Picture9", {"Nina Hollmann", "geb: 14.2.1980", ""}},
+    {"Form6", "Picture13", {"Ute Hollmann", "geb: 12.6.1950", ""}},
+    {"Form6", "Picture14", {"Jens Hollmann", "geb: 3.2.1952", ""}},
+    {"Form6", "Picture15", {"Martha Hollmann", "", "+ 8.11.1967 in Bremen"}},
+    {"Form6", "Picture16", {"Ernst Hollmann", "", ""}},
+    {"Form6", "Picture18", {"Wilhelm Hollmann", "", ""}},
+    {"Form6", "Picture19", {"Marie Hollmann", "", ""}},
+    {"Form6", "Picture20", {"Emma Lindner", "", ""}},
+    {"Form6", "Picture21", {"August Lindner", "", ""}},
 };
 // clang-format on
 
@@ -104,15 +132,26 @@ std::span<const GenerationRow> generationRows() {
     return kRows;
 }
 
-std::span<const HoverCount> hoverCounts() {
-    return kHoverCounts;
+QStringList HoverLines::texts() const {
+    QStringList texts;
+    for (const char* line : lines)
+        texts << QString::fromUtf8(line);
+    return texts;
+}
+
+std::span<const HoverLines> hoverLines() {
+    return kHoverLines;
+}
+
+QStringList hoverTexts(const char* window, const QString& portrait) {
+    for (const HoverLines& hover : kHoverLines)
+        if (same(hover.window, window) && portrait == QLatin1String(hover.portrait))
+            return hover.texts();
+    return {};
 }
 
 int hoverCount(const char* window, const QString& portrait) {
-    for (const HoverCount& c : kHoverCounts)
-        if (same(c.window, window) && portrait == QLatin1String(c.portrait))
-            return c.lines;
-    return 0;
+    return int(hoverTexts(window, portrait).size());
 }
 
 QStringList portraitsWithoutHandler(const char* window) {

@@ -1,12 +1,13 @@
 #pragma once
 // The five family-tree windows as they are meant to open, written out by hand: the window
-// and its info list, the generation rows, and how many lines each portrait lists.
+// and its info list, the generation rows, and the lines each portrait lists.
 
 #include "scene/model/SceneSource.h"
 
 #include <QSize>
 #include <QStringList>
 #include <span>
+#include <vector>
 
 namespace fg::test {
 
@@ -37,15 +38,19 @@ struct GenerationRow {
 
 std::span<const GenerationRow> generationRows();
 
-// A portrait with a MouseMove handler and the number of lines it lists.
-struct HoverCount {
+// A portrait with a MouseMove handler and the lines it lists, in UTF-8.
+struct HoverLines {
     const char* window;
     const char* portrait;
-    int lines;
+    std::vector<const char*> lines;
+
+    QStringList texts() const;
 };
 
-std::span<const HoverCount> hoverCounts();
-int hoverCount(const char* window, const QString& portrait); // 0: no handler
+std::span<const HoverLines> hoverLines();
+// The lines a portrait lists, and how many; none for a portrait without a handler.
+QStringList hoverTexts(const char* window, const QString& portrait);
+int hoverCount(const char* window, const QString& portrait);
 
 // Portraits that react to no pointer movement.
 QStringList portraitsWithoutHandler(const char* window);
