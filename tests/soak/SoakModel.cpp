@@ -10,26 +10,48 @@ void GalleryModel::click(int portrait) {
         return; // no Click handler: nothing changes
     switch (c->kind) {
     case Kind::WithName:
-        view_ = portrait;
-        listShown_ = true;
-        nameOf_ = portrait;
+        now_ = {portrait, true, portrait};
         break;
     case Kind::WithoutName:
-        view_ = portrait;
-        listShown_ = false;
-        nameOf_ = 0;
+        now_ = {portrait, false, 0};
         break;
     case Kind::NameOnly:
-        listShown_ = true;
-        nameOf_ = portrait;
+        now_.listShown = true;
+        now_.nameOf = portrait;
         break;
     }
+    record();
 }
 
-GalleryState GalleryModel::expected() const {
-    if (view_ == 0)
-        return {{1}, kAlwaysShownLines, listShown_, {}};
-    return viewOf(*clickCase(view_), listShown_, nameOf_);
+void GalleryModel::backgroundClick() {
+    now_.listShown = false;
+    record();
+}
+
+void GalleryModel::back() {
+    if (current_ > 0)
+        now_ = steps_[--current_];
+}
+
+void GalleryModel::forward() {
+    if (current_ + 1 < steps_.size())
+        now_ = steps_[++current_];
+}
+
+GalleryState GalleryModel::stateOf(const View& view) {
+    if (view.view == 0)
+        return {{1}, kAlwaysShownLines, view.listShown, {}};
+    return viewOf(*clickCase(view.view), view.listShown, view.nameOf);
+}
+
+void GalleryModel::record() {
+    if (stateOf(now_) == stateOf(steps_[current_]))
+        return;
+    steps_.resize(current_ + 1);
+    steps_.push_back(now_);
+    if (steps_.size() > 100)
+        steps_.pop_front();
+    current_ = steps_.size() - 1;
 }
 
 void TreeListModel::pointerOnPortrait(const QString& portrait) {

@@ -1,28 +1,45 @@
 #pragma once
 // What the program may show after any event, kept beside it while a long stream of events
-// runs: the gallery's view and its name line, and a family-tree window's info list. Every
-// transition follows the tests' own copy of the click table and of the hover sequences.
+// runs: the gallery's view, its name line and its history of views, and a family-tree
+// window's info list. Every transition follows the tests' own copy of the click table and of
+// the hover sequences.
 
 #include "tests/gallery/GalleryFixture.h"
 
 #include <QString>
+#include <deque>
 
 namespace fg::test {
 
 class GalleryModel {
 public:
-    // A click on a visible portrait, with a Click handler or without one.
+    // A click on a visible portrait, with a Click handler or without one; and on the
+    // background.
     void click(int portrait);
-    void backgroundClick() { listShown_ = false; }
+    void backgroundClick();
+    // Back and forward through the views the gallery has shown.
+    void back();
+    void forward();
 
     // The portraits and lines of the view, whether the list shows, and the name it holds.
-    GalleryState expected() const;
+    GalleryState expected() const { return stateOf(now_); }
     std::set<int> visiblePortraits() const { return expected().portraits; }
+    bool listShown() const { return now_.listShown; }
 
 private:
-    int view_ = 0; // the portrait whose reveal click made the view; 0: the start view
-    bool listShown_ = false;
-    int nameOf_ = 0; // whose name the list holds; 0: it is empty
+    struct View {
+        int view = 0; // the portrait whose reveal click made the view; 0: the start view
+        bool listShown = false;
+        int nameOf = 0; // whose name the list holds; 0: it is empty
+    };
+    static GalleryState stateOf(const View& view);
+    // After a handler: a view other than the current step is a new step, which drops the
+    // steps ahead, and the oldest beyond the last 100.
+    void record();
+
+    View now_;
+    std::deque<View> steps_{View{}};
+    std::size_t current_ = 0;
 };
 
 class TreeListModel {
