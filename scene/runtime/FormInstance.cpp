@@ -9,7 +9,6 @@
 #include <QScopeGuard>
 #include <exception>
 #include <utility>
-#include <vector>
 
 namespace fg {
 
@@ -55,19 +54,7 @@ Status FormInstance::show(int modal) {
         loaded_->view->open(false);
         return Status::ok();
     }
-    // The windows under this one rest while it is open: what their running handlers have
-    // changed so far goes to the screen now, and their open batches wait until this Show
-    // returns, so that nothing they change meanwhile waits for them.
-    std::vector<std::pair<FormInstance*, int>> resting;
-    for (FormInstance* other : runtime_.instances())
-        if (other != this && other->openBatches_ > 0) {
-            resting.emplace_back(other, std::exchange(other->openBatches_, 0));
-            other->showChanges();
-        }
-    const auto resume = qScopeGuard([&resting] {
-        for (const auto& [other, batches] : resting)
-            other->openBatches_ += batches;
-    });
+    const RestingWindows resting(*this);
     QEventLoop loop;
     modalLoop_ = &loop;
     runtime_.modal_.push_back(this);
@@ -81,6 +68,19 @@ Status FormInstance::show(int modal) {
         unload();
     }
     return Status::ok();
+}
+
+FormInstance::RestingWindows::RestingWindows(FormInstance& shown) {
+    for (FormInstance* other : shown.runtime_.instances())
+        if (other != &shown && other->openBatches_ > 0) {
+            batches_.emplace_back(other, std::exchange(other->openBatches_, 0));
+            other->showChanges();
+        }
+}
+
+FormInstance::RestingWindows::~RestingWindows() {
+    for (const auto& [other, batches] : batches_)
+        other->openBatches_ += batches;
 }
 
 ControlRef FormInstance::control(const QString& name) {

@@ -16,6 +16,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QEventLoop;
 
@@ -86,6 +88,20 @@ private:
 
     private:
         FormInstance& form_;
+    };
+
+    // The windows under one shown modally rest while it is open: what their running handlers
+    // have changed so far goes to the screen as it opens, and their open batches wait until
+    // its Show returns, so that nothing that changes them meanwhile waits for them.
+    class RestingWindows {
+    public:
+        explicit RestingWindows(FormInstance& shown);
+        ~RestingWindows();
+        RestingWindows(const RestingWindows&) = delete;
+        RestingWindows& operator=(const RestingWindows&) = delete;
+
+    private:
+        std::vector<std::pair<FormInstance*, int>> batches_;
     };
 
     struct Loaded {
