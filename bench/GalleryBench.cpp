@@ -126,7 +126,9 @@ BENCHMARK_CAPTURE(openTree, Form5, "Form5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openTree, Form6, "Form6")->Unit(benchmark::kMillisecond);
 
 // Reveal clicks on the given portraits in turn: Picture1 and Picture8 show other families
-// each time; Picture1 alone shows the family already shown, where only the list changes.
+// each time; Picture1 alone shows the family already shown, each time after a background
+// click (untimed) has hidden the list, so that only the list shows again, as in
+// bench/latency.
 void revealClick(benchmark::State& state, std::vector<const char*> portraits) {
     fg::WidgetRuntime runtime(fg::app::projectDescription(), kExtensions);
     runtime.setErrorReporter([](const fg::Failure&) {});
@@ -137,6 +139,12 @@ void revealClick(benchmark::State& state, std::vector<const char*> portraits) {
     probe.watch(*fg::FormWindow::of(gallery));
     std::size_t next = 0;
     for (auto _ : state) {
+        if (portraits.size() == 1) {
+            state.PauseTiming();
+            gallery.raise(QStringLiteral("Form"), fg::Event::Click);
+            paintNow();
+            state.ResumeTiming();
+        }
         const int before = probe.paints();
         gallery.raise(QLatin1String(portraits[next++ % portraits.size()]), fg::Event::Click);
         paintNow();
