@@ -115,22 +115,6 @@ Status hideThenOpenSecond(FormInstance& form) {
     });
 }
 
-class ModalAfterChanges : public Modal {
-protected:
-    Handler picture1DblClick() const override { return hideThenOpenSecond; }
-};
-
-TEST_F(ModalAfterChanges, WhatTheHandlerChangedIsOnTheScreenWhileTheWindowIsOpen) {
-    bool hiddenWhileOpen = false;
-    whenModalShows([&](QWidget& modal) {
-        hiddenWhileOpen = first->widgetOf("Picture3")->isHidden();
-        modal.close();
-    });
-    doubleClick(*first, {30, 30});
-    EXPECT_TRUE(hiddenWhileOpen);
-    EXPECT_TRUE(reports.empty());
-}
-
 // Picture1_DblClick that hides Picture3 and calls the runtime's Show itself, not through the
 // frame.
 Status hideThenShowSecondItself(FormInstance& form) {
@@ -141,12 +125,23 @@ Status hideThenShowSecondItself(FormInstance& form) {
     });
 }
 
-class ShowOutsideTheFrame : public Modal {
-protected:
-    Handler picture1DblClick() const override { return hideThenShowSecondItself; }
+struct ShowingHandler {
+    const char* name;
+    Handler handler;
+};
+const ShowingHandler kShowingHandlers[] = {
+    {"ThroughTheFrame", hideThenOpenSecond},
+    {"WithTheRuntimesShowItself", hideThenShowSecondItself},
 };
 
-TEST_F(ShowOutsideTheFrame, PutsWhatTheHandlerChangedOnTheScreenWhileTheWindowIsOpen) {
+// What the handler changed before it opened the second window is on the screen while that
+// window is open, however it called Show.
+class ModalAfterChanges : public Modal, public ::testing::WithParamInterface<ShowingHandler> {
+protected:
+    Handler picture1DblClick() const override { return GetParam().handler; }
+};
+
+TEST_P(ModalAfterChanges, WhatTheHandlerChangedIsOnTheScreenWhileTheWindowIsOpen) {
     bool hiddenWhileOpen = false;
     whenModalShows([&](QWidget& modal) {
         hiddenWhileOpen = first->widgetOf("Picture3")->isHidden();
@@ -157,6 +152,9 @@ TEST_F(ShowOutsideTheFrame, PutsWhatTheHandlerChangedOnTheScreenWhileTheWindowIs
     EXPECT_TRUE(first->widgetOf("Picture3")->isHidden());
     EXPECT_TRUE(reports.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Show, ModalAfterChanges, ::testing::ValuesIn(kShowingHandlers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Modal, DoubleClickRaisesClickThenOpens) {
     QStringList seenWhenOpen;
