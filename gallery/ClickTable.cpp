@@ -1,7 +1,7 @@
 // The gallery's click table: one row per portrait that reacts to a click.
 #include "gallery/ClickTable.h"
 
-#include "family/Family.h"
+#include "family/ShownTexts.h"
 
 namespace fg::gallery {
 namespace {

@@ -1,5 +1,5 @@
 // The family-tree window Form2: every control with its stored properties, one row each.
-#include "family/Family.h"
+#include "family/ShownTexts.h"
 #include "trees/TreeScenes.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // constants in both, and partners share the line that names their children.
 #include "trees/HoverTable.h"
 
-#include "family/Family.h"
+#include "family/ShownTexts.h"
 
 namespace fg::trees {
 namespace {

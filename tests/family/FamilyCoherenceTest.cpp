@@ -2,7 +2,7 @@
 // partners drawn beside a person, children lines the children drawn below, nobody is born
 // before a parent or dies before being born, and the trees' captions name their root persons.
 #include "InfoLines.h"
-#include "family/Family.h"
+#include "family/ShownTexts.h"
 #include "gallery/ClickTable.h"
 #include "trees/HoverTable.h"
 

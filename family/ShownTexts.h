@@ -1,6 +1,6 @@
 #pragma once
-// The family's texts: every name, date and place that the gallery and the family trees show,
-// one named constant per text, by branch of the family:
+// The texts the windows show: every name, date and place that the gallery and the family
+// trees show, one named constant per text, by branch of the family:
 //
 //   Brueckner.h  Karl Brückner Dr., his parents, grandparents, brother and descendants
 //   Ohlsen.h     Anna Katharina Ohlsen, mother of Karl's son Peter, and her parents
