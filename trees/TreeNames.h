@@ -1,6 +1,7 @@
 #pragma once
 // What a screen reader says for a family-tree window's controls: for each portrait the first
-// line of its hover sequence, the person's name, and "Angaben" (facts) for the list.
+// line of its hover sequence, the person's name, or for a portrait without one the name of
+// the person it shows (family/NameToSay.h); and "Angaben" (facts) for the list.
 
 #include "scene/runtime/SpokenName.h"
 

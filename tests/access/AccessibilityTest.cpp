@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 namespace fg::test {
 namespace {
@@ -25,7 +26,36 @@ QAccessibleInterface* accessible(QObject* object) {
 
 class Accessibility : public GalleryTest {};
 
-TEST_F(Accessibility, GalleryPortraitsAreNamedAfterTheNameTheirClickWrites) {
+// What a screen reader calls the portraits for which no window writes a name: the name of
+// the person they show, or how that person stands to the nearest one with a name.
+const std::map<QString, QString> kNamesNoWindowWrites = {
+    {"Form1.Picture26", "Name unbekannt (Elternteil von Hinrich Johann Ohlsen)"},
+    {"Form1.Picture27", "Name unbekannt (Elternteil von Hinrich Johann Ohlsen)"},
+    {"Form1.Picture28", "Name unbekannt (Elternteil von Grete Ohlsen)"},
+    {"Form1.Picture29", "Name unbekannt (Elternteil von Grete Ohlsen)"},
+    {"Form1.Picture30", "Name unbekannt (Elternteil von Ute Hollmann)"},
+    {"Form1.Picture37", "Name unbekannt (aus der Familie von Renate Luise Hollmann)"},
+    {"Form1.Picture38", "Name unbekannt (aus der Familie von Renate Luise Hollmann)"},
+    {"Form1.Picture39", "Name unbekannt (aus der Familie von Renate Luise Hollmann)"},
+    {"Form1.Picture40", "Name unbekannt (aus der Familie von Renate Luise Hollmann)"},
+    {"Form1.Picture47", "Christa Beermann"},
+    {"Form1.Picture48", "Uwe Schröder"},
+    {"Form1.Picture49", "Nils Schröder"},
+    {"Form2.Picture22", "Ludwig Brückner"},
+    {"Form2.Picture23", "Auguste Brückner"},
+    {"Form2.Picture24", "Luise Vogt"},
+    {"Form4.Picture26", "Name unbekannt (Elternteil von Hinrich Johann Ohlsen)"},
+    {"Form4.Picture27", "Name unbekannt (Elternteil von Hinrich Johann Ohlsen)"},
+    {"Form4.Picture28", "Name unbekannt (Elternteil von Grete Ohlsen)"},
+    {"Form4.Picture29", "Name unbekannt (Elternteil von Grete Ohlsen)"},
+};
+
+QString nameNoWindowWrites(const QString& window, const QString& portrait) {
+    const auto found = kNamesNoWindowWrites.find(window + u'.' + portrait);
+    return found == kNamesNoWindowWrites.end() ? QString() : found->second;
+}
+
+TEST_F(Accessibility, GalleryPortraitsAreNamedAfterThePersonTheyShow) {
     open();
     for (int number = 1; number <= 57; ++number) {
         SCOPED_TRACE("Picture" + std::to_string(number));
@@ -35,13 +65,15 @@ TEST_F(Accessibility, GalleryPortraitsAreNamedAfterTheNameTheirClickWrites) {
         ASSERT_NE(portrait, nullptr);
         const ClickCase* click = clickCase(number);
         EXPECT_EQ(portrait->role(), click ? QAccessible::Button : QAccessible::Graphic);
-        QString written;
+        // The name that the portrait's click writes, where it writes one.
+        QString expected = nameNoWindowWrites(QStringLiteral("Form1"), picture(number));
         if (click && click->kind != Kind::WithoutName) {
             raiseClick(number);
-            written = listLines(gallery()).value(0);
-            ASSERT_FALSE(written.isEmpty());
+            expected = listLines(gallery()).value(0);
+            ASSERT_FALSE(expected.isEmpty());
         }
-        EXPECT_EQ(portrait->text(QAccessible::Name), written);
+        EXPECT_FALSE(expected.isEmpty()) << "a portrait without a name";
+        EXPECT_EQ(portrait->text(QAccessible::Name), expected);
     }
     EXPECT_EQ(accessible(&gallery())->text(QAccessible::Name), gallery().windowTitle());
 }
@@ -159,7 +191,7 @@ TEST_F(Accessibility, AWindowUnderAFamilyTreeTakesNoAction) {
 
 class TreeAccessibility : public TreeWindowTest {};
 
-TEST_F(TreeAccessibility, TreePortraitsAreNamedAfterTheFirstLineTheyList) {
+TEST_F(TreeAccessibility, TreePortraitsAreNamedAfterThePersonTheyShow) {
     for (const TreeWindow& tree : treeWindows()) {
         SCOPED_TRACE(tree.name);
         inTreeWindow(tree.name, [&](FormWindow& window) {
@@ -167,13 +199,15 @@ TEST_F(TreeAccessibility, TreePortraitsAreNamedAfterTheFirstLineTheyList) {
                 if (r.kind != ControlKind::Portrait)
                     continue;
                 SCOPED_TRACE(r.name.toStdString());
-                QString first;
+                // The first line the portrait lists, where it lists lines.
+                QString expected = nameNoWindowWrites(QLatin1String(tree.name), r.name);
                 if (hoverCount(tree.name, r.name) > 0) {
                     moveTo(window, boxOf(window, r.name).center());
-                    first = listState(window).lines.value(0);
-                    ASSERT_FALSE(first.isEmpty());
+                    expected = listState(window).lines.value(0);
+                    ASSERT_FALSE(expected.isEmpty());
                 }
-                EXPECT_EQ(accessible(window.widgetOf(r.name))->text(QAccessible::Name), first);
+                EXPECT_FALSE(expected.isEmpty()) << "a portrait without a name";
+                EXPECT_EQ(accessible(window.widgetOf(r.name))->text(QAccessible::Name), expected);
             }
         });
     }

@@ -273,9 +273,9 @@ class Drive:
                 problems.append(f"{portrait}: no focus action")
                 continue
             if portrait not in HOVER_SEQUENCES[form]:
-                # Without lines the list stays as it was.
-                if self.reader.lines(listing) != before or node.name:
-                    problems.append(f"{portrait} changed the list or has a name")
+                # Without lines the list stays as it was; the portrait is named all the same.
+                if self.reader.lines(listing) != before or not node.name:
+                    problems.append(f"{portrait} changed the list or has no name")
                 continue
             shown = self.reader.wait(
                 lambda: self.reader.showing(listing) and self.reader.lines(listing)

@@ -29,7 +29,7 @@ from accessible_desktop import (gallery_boxes, info_list, main_on_x11_desktop,  
                                 read_view, start_program, tree_boxes, view_problems,
                                 window_origin)
 from gallery_scene import (FAMILY_VIEWS, GALLERY_CAPTION, GALLERY_CLIENT, NO_CLICK,  # noqa: E402
-                           NO_NAME, PORTRAITS, SAME_NAME)
+                           PORTRAITS)
 from hover_lines import HOVER_SEQUENCES, line_problems  # noqa: E402
 from screen_reader import DESCRIPTION_CHANGED, WINDOW_ACTIVATED  # noqa: E402
 from tree_windows import TREE_WINDOWS  # noqa: E402
@@ -95,15 +95,13 @@ class Walk:
         buttons = [p for p in portraits if self.reader.role(p) == "push button"]
         names = [p.name for p in portraits if p.name]
         clickable = len(PORTRAITS) + PICTURE47 - len(NO_CLICK)
-        named = clickable - len(NO_NAME)
         self.checks.record("every gallery portrait is a button where a click reaches it, "
                            "else an image", [] if (len(portraits), len(buttons)) == (
                                len(PORTRAITS) + PICTURE47, clickable) else [
                                f"{len(portraits)} portraits, {len(buttons)} buttons"])
         self.checks.record(
-            "every portrait whose click writes a name is named, one name twice",
-            [] if (len(names), len(set(names))) == (named, named - len(SAME_NAME) + 1)
-            else [f"{len(names)} names, {len(set(names))} different"])
+            "every portrait is named",
+            [] if len(names) == len(portraits) else [f"{len(names)} of {len(portraits)} named"])
         listing = info_list(self.reader, gallery)
         self.checks.require("the info list is a list named Angaben", listing,
                             "no single list named Angaben")
@@ -169,8 +167,8 @@ class Walk:
                                 TREE_WINDOWS["Form2"]["portraits"], lines=[], list_shown=False)
         with_lines = HOVER_SEQUENCES["Form2"]
         unnamed = sorted(p for p, n in view["portraits"].items() if not n)
-        self.checks.expect("Form2's portraits with lines are named, the others not",
-                           unnamed == sorted(set(boxes) - set(with_lines)), f"unnamed: {unnamed}")
+        self.checks.expect("Form2's portraits are all named, those without lines too",
+                           not unnamed and set(boxes) - set(with_lines), f"unnamed: {unnamed}")
         self.checks.expect("Form2's root portrait bears the gallery's name for Picture1",
                            view["portraits"].get("Picture1") == self.root_name,
                            f"{view['portraits'].get('Picture1')!r}")
