@@ -1,4 +1,5 @@
 // Familiengalerie: hands the project description to the forms runtime, which runs the rest.
+#include "app/ExportAction.h"
 #include "app/ProjectDescription.h"
 #include "scene/access/WindowAccess.h"
 #include "scene/widgets/WidgetRuntime.h"
@@ -27,10 +28,10 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     QGuiApplication::setApplicationName(QStringLiteral("Familiengalerie"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(FG_VERSION));
     // The installed desktop entry, by which the desktop shows the running program with the
     // menu entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(FG_APP_ID));
     return fg::WidgetRuntime::start(argc, argv, fg::app::projectDescription(),
-                                    {fg::addWindowAccess});
+                                    {fg::addWindowAccess, fg::app::ExportAction::addTo});
 }

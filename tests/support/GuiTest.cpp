@@ -139,8 +139,9 @@ void RuntimeTest::TearDown() {
 }
 
 FormWindow& RuntimeTest::start(ProjectDescription project) {
-    runtime = std::make_unique<WidgetRuntime>(
-        std::move(project), std::vector<WidgetRuntime::Extension>{addWindowAccess});
+    std::vector<WidgetRuntime::Extension> all = {addWindowAccess};
+    all.insert(all.end(), extensions.begin(), extensions.end());
+    runtime = std::make_unique<WidgetRuntime>(std::move(project), std::move(all));
     runtime->setErrorReporter([this](const Failure& failure) { reports.push_back(failure); });
     FormInstance& instance = runtime->openStartupWindow();
     EXPECT_TRUE(instance.isLoaded());

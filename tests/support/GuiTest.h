@@ -68,6 +68,8 @@ protected:
 
     std::unique_ptr<WidgetRuntime> runtime;
     std::vector<Failure> reports;
+    // What the windows get beside the mouse; a test may add to it before start().
+    std::vector<WidgetRuntime::Extension> extensions;
 };
 
 } // namespace fg::test
