@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The program keeps to itself: checked on the real program, traced by strace on Xvfb.
 
-The program takes no command line, reads and writes no files and keeps nothing between runs.
+The program takes no command line, reads no files and keeps nothing between runs; it writes
+only what the user asks it to export, and a run without an export writes nothing.
 As a person would check that: run it in the environment a desktop session gives it (a fresh
 home, a private runtime folder, a D-Bus session bus; see desktop_session.py) under
 `strace -ff` (every thread and child), walk through all six windows (clicks in the gallery, each family-tree window
