@@ -1,6 +1,6 @@
 // Familiengalerie: hands the project description to the forms runtime, which runs the rest.
-#include "app/ExportAction.h"
 #include "app/ProjectDescription.h"
+#include "app/actions/WindowActions.h"
 #include "scene/access/WindowAccess.h"
 #include "scene/widgets/WidgetRuntime.h"
 
@@ -33,5 +33,5 @@ int main(int argc, char** argv) {
     // menu entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(FG_APP_ID));
     return fg::WidgetRuntime::start(argc, argv, fg::app::projectDescription(),
-                                    {fg::addWindowAccess, fg::app::ExportAction::addTo});
+                                    {fg::addWindowAccess, fg::app::addWindowActions});
 }

@@ -3,6 +3,7 @@
 #include "gallery/ClickTable.h"
 #include "gallery/Form1Names.h"
 #include "gallery/GalleryHistory.h"
+#include "gallery/TreeOpeners.h"
 #include "scene/runtime/FormsRuntime.h"
 #include "scene/runtime/Frame.h"
 #include "scene/runtime/ProgramText.h"
@@ -22,19 +23,6 @@ struct NumberRange {
 constexpr std::array<NumberRange, 1> kPicloeschPortraits = {{{1, 57}}};
 constexpr std::array<NumberRange, 5> kLineloeschLines = {
     {{1, 60}, {62, 65}, {61, 61}, {66, 106}, {109, 117}}};
-
-// The portraits whose double-click opens a family-tree window, and the window.
-struct TreeOpener {
-    const char* portrait;
-    const char* window;
-};
-constexpr std::array<TreeOpener, 5> kTreeOpeners = {{
-    {"Picture1", "Form2"},
-    {"Picture17", "Form3"},
-    {"Picture8", "Form4"},
-    {"Picture6", "Form5"},
-    {"Picture5", "Form6"},
-}};
 
 const QString kList = QStringLiteral("List1");
 
@@ -143,8 +131,8 @@ FormClass makeForm1Class() {
                                [&row](FormInstance& f) { return runClickRow(f, row); }});
     }
     for (const TreeOpener& opener : kTreeOpeners) {
-        const QString portrait = QLatin1String(opener.portrait);
-        const QString window = QLatin1String(opener.window);
+        const QString portrait = text(opener.portrait);
+        const QString window = text(opener.window);
         form.events.push_back({portrait, Event::DblClick, portrait + QStringLiteral("_DblClick"),
                                [window](FormInstance& f) { return openTree(f, window); },
                                QStringLiteral("Stammbaum öffnen")});

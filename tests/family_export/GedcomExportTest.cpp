@@ -3,10 +3,10 @@
 // here, and links each person's portrait, written beside it; every failure leaves nothing
 // half-written and names the path and the reason in German; and the action of every window,
 // Ctrl+Shift+E, asks for the file in a save dialog.
-#include "app/GedcomExport.h"
+#include "app/files/GedcomExport.h"
 
-#include "app/ExportAction.h"
 #include "app/ProjectDescription.h"
+#include "app/actions/WindowActions.h"
 #include "tests/gallery/GalleryFixture.h"
 
 #include <QApplication>
@@ -348,7 +348,7 @@ class ExportActionTest : public GalleryTest {
 protected:
     void SetUp() override {
         GalleryTest::SetUp();
-        extensions = {app::ExportAction::addTo};
+        extensions = {app::addWindowActions};
     }
     // Ctrl+Shift+E in the window, as the user presses it.
     void pressControlShiftE(FormWindow& window) {

@@ -1,5 +1,6 @@
-#include "app/GedcomExport.h"
+#include "app/files/GedcomExport.h"
 
+#include "app/files/WholeFile.h"
 #include "family/Gedcom.h"
 #include "family/Portraits.h"
 #include "pictures/PictureRecord.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <map>
 #include <vector>
@@ -46,23 +46,6 @@ std::map<family::Who, QByteArray> portraitFiles(const ProjectDescription& projec
         }
     }
     return files;
-}
-
-// Writes a file whole, or leaves it as it was. Unbuffered: a buffered QSaveFile commits a
-// file that the disk cut short, as its buffer's flush does not see a short write; unbuffered,
-// the write says how much went out.
-std::optional<FileFailure> writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileFailure::of(path, errno, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const int error = errno;
-        file.cancelWriting();
-        return FileFailure::of(path, error, file.errorString());
-    }
-    if (!file.commit())
-        return FileFailure::of(path, errno, file.errorString());
-    return std::nullopt;
 }
 
 QString pictureName(family::Who who) {
@@ -106,7 +89,7 @@ std::optional<FileFailure> GedcomExport::write(const QString& gedcomFile,
     for (const auto& [who, bytes] : files) {
         const QString path = QDir(folder).filePath(pictureName(who));
         const bool existed = QFileInfo::exists(path);
-        if (auto failure = writeWhole(path, bytes)) {
+        if (auto failure = writeWholeFile(path, bytes)) {
             undo();
             return failure;
         }
@@ -121,7 +104,7 @@ std::optional<FileFailure> GedcomExport::write(const QString& gedcomFile,
                 return {};
             return (relativeFolder + u'/' + pictureName(who)).toStdString();
         });
-    if (auto failure = writeWhole(gedcomFile, QByteArray::fromStdString(text))) {
+    if (auto failure = writeWholeFile(gedcomFile, QByteArray::fromStdString(text))) {
         undo();
         return failure;
     }

@@ -1,4 +1,4 @@
-#include "app/FileFailure.h"
+#include "app/files/FileFailure.h"
 
 #include <cerrno>
 

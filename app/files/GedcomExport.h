@@ -4,7 +4,7 @@
 // file the program carries. Every file is written whole or not at all (QSaveFile), the
 // GEDCOM file last; where one fails, the pictures written before it are taken away again.
 
-#include "app/FileFailure.h"
+#include "app/files/FileFailure.h"
 #include "family/Date.h"
 #include "scene/runtime/ProjectDescription.h"
 

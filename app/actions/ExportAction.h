@@ -15,9 +15,6 @@ class ExportAction : public QAction {
 public:
     explicit ExportAction(FormWindow& window);
 
-    // Gives a window the action: an extension of the widget runtime's windows.
-    static void addTo(FormWindow& window);
-
 private:
     void exportFamily();
 

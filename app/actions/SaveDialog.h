@@ -1,0 +1,22 @@
+#pragma once
+// The save dialog of the actions that write files: in the user's documents folder (or home
+// where there is none), asking before it replaces a file.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace fg::app {
+
+struct SaveChoice {
+    QString path;
+    int filter = 0; // the index of the chosen file type among `filters`
+};
+
+// The name the user chose, or nothing where the dialog was cancelled.
+std::optional<SaveChoice> askWhereToSave(QWidget& parent, const QString& title,
+                                         const QString& fileName, const QStringList& filters);
+
+} // namespace fg::app

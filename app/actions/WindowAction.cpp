@@ -1,0 +1,14 @@
+#include "app/actions/WindowAction.h"
+
+#include "scene/widgets/FormWindow.h"
+
+namespace fg::app {
+
+void makeWindowAction(QAction& action, FormWindow& window, const QKeySequence& shortcut) {
+    action.setShortcut(shortcut);
+    action.setShortcutContext(Qt::WindowShortcut);
+    action.setShortcutVisibleInContextMenu(true);
+    window.addAction(&action);
+}
+
+} // namespace fg::app
