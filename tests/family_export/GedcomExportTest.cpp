@@ -8,6 +8,7 @@
 #include "app/ProjectDescription.h"
 #include "app/actions/WindowActions.h"
 #include "tests/gallery/GalleryFixture.h"
+#include "tests/support/ModalAnswers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -317,33 +318,6 @@ TEST_F(GedcomExportTest, AFailureLeavesNothingBehindAndSaysWhereAndWhy) {
     }
 }
 
-// Answers the modal windows that come up while it lives: the save dialog with a file name,
-// a message box by taking its text and closing it.
-class ModalAnswers {
-public:
-    explicit ModalAnswers(QString file) : file_(std::move(file)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* save = qobject_cast<QFileDialog*>(modal); save && save->isVisible()) {
-                EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
-                ++dialogs;
-                save->selectFile(file_);
-                static_cast<QDialog*>(save)->accept(); // as the dialog's Save button
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
-                message = box->text();
-                box->accept();
-            }
-        });
-        timer_.start(5);
-    }
-    int dialogs = 0;
-    QString message;
-
-private:
-    QString file_;
-    QTimer timer_;
-};
-
 class ExportActionTest : public GalleryTest {
 protected:
     void SetUp() override {
@@ -363,10 +337,10 @@ protected:
 TEST_F(ExportActionTest, ControlShiftEAsksForTheFileAndWritesTheFamily) {
     open();
     const QString file = folder.filePath(QStringLiteral("Familie.ged"));
-    ModalAnswers answers(file);
+    ModalAnswers answers(ModalAnswers::saveAs(file));
     pressControlShiftE(gallery());
-    EXPECT_EQ(answers.dialogs, 1);
-    EXPECT_TRUE(answers.message.isEmpty());
+    EXPECT_EQ(answers.saveDialogs, 1);
+    EXPECT_TRUE(answers.messages.isEmpty());
     EXPECT_TRUE(read(file).startsWith(QStringLiteral("0 HEAD\n")));
     EXPECT_EQ(QDir(app::GedcomExport::pictureFolder(file)).entryList(QDir::Files).size(), 64);
     EXPECT_TRUE(reports.empty());
@@ -375,13 +349,14 @@ TEST_F(ExportActionTest, ControlShiftEAsksForTheFileAndWritesTheFamily) {
 TEST_F(ExportActionTest, AFailureShowsAGermanErrorBoxWithThePathAndTheReason) {
     open();
     const QString file = unwritableFile(folder);
-    ModalAnswers answers(file);
+    ModalAnswers answers(ModalAnswers::saveAs(file));
     pressControlShiftE(gallery());
-    EXPECT_EQ(answers.dialogs, 1);
-    EXPECT_EQ(answers.message,
-              QStringLiteral("Die Familie konnte nicht exportiert werden.\n\nDatei: %1\n"
-                             "Grund: Dort darf nicht geschrieben werden.")
-                  .arg(app::GedcomExport::pictureFolder(file)));
+    EXPECT_EQ(answers.saveDialogs, 1);
+    EXPECT_EQ(
+        answers.messages,
+        QStringList() << QStringLiteral("Die Familie konnte nicht exportiert werden.\n\nDatei: %1\n"
+                                        "Grund: Dort darf nicht geschrieben werden.")
+                             .arg(app::GedcomExport::pictureFolder(file)));
 }
 
 } // namespace
