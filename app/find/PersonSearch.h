@@ -1,9 +1,10 @@
 #pragma once
 // Finding people by name as the user types: every person with a name on record is an entry,
-// labelled with their full name (and birth name and year, so that two of one name differ),
-// and found by their given names, call name, family name and birth name. A typed word finds
-// a name that begins with it, without regard to case or accents: "bruckner", "Brückner" and
-// "Brueckner" find the same people.
+// labelled with their full name (and birth name and year, and where two are still alike, their
+// parents, so that no two labels are one), and found by their given names, call name, family name
+// and birth name (and by the title and year of the label, so that a label typed out finds its
+// person). A typed word finds a name that begins with it, without regard to case or accents:
+// "bruckner", "Brückner" and "Brueckner" find the same people.
 
 #include "family/Who.h"
 
@@ -19,7 +20,7 @@ public:
     struct Entry {
         family::Who who;
         QString label;    // "Elisabeth Stolze geb. Vogt (* 1897)"
-        QStringList keys; // the names folded, one word each
+        QStringList keys; // the label's words folded, one each, "geb." left out
     };
 
     // Entries for the people given, in their order; those without a name are left out.
