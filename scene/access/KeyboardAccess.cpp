@@ -15,6 +15,28 @@ bool isTab(const QKeyEvent& key) {
            !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// Whether a key is a use of the keyboard's focus, after which the focused portrait shows its
+// frame. A modifier pressed alone, or on its way to a shortcut such as Alt+Left or Ctrl+F,
+// is none: the shortcuts act on the window, not on the control that has the focus. Ctrl+Enter
+// is the double-click of the focused portrait.
+bool usesTheFocus(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+    default:
+        return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+}
+
 } // namespace
 
 KeyboardAccess::KeyboardAccess(FormWindow& window) : QObject(&window), window_(window) {
@@ -28,7 +50,7 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (!window_.testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (!window_.testAttribute(Qt::WA_KeyboardFocusChange) && usesTheFocus(key)) {
         // The keyboard is in use: from now on the focused portrait shows its frame.
         window_.setAttribute(Qt::WA_KeyboardFocusChange);
         if (QWidget* focus = window_.focusWidget())

@@ -154,6 +154,12 @@ TEST_F(Keyboard, TheFocusFrameShowsOnTheBorderOnlyWhenTheKeyboardMovedThere) {
     const QImage unfocused = grab(gallery());
     EXPECT_EQ(colourAt(unfocused, box.left(), box.center().y()), frame);
 
+    // A shortcut acts on the window, not on the focus: Picture1 has it and shows no frame.
+    key(gallery(), Qt::Key_Control, Qt::ControlModifier);
+    key(gallery(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(colourAt(grab(gallery()), box.left(), box.center().y()), frame)
+        << "a shortcut showed the focus frame";
+
     ASSERT_TRUE(tabTo(1));
     const QImage focusedImage = grab(gallery());
     const std::string highlight =
