@@ -52,6 +52,9 @@ void FindField::open() {
     setGeometry((window->width() - width) / 2, kMargin, width, sizeHint().height());
     if (!isVisible()) {
         focusBefore_ = window->focusWidget();
+        // The field takes the focus by a shortcut, which would show the focus frame on
+        // whatever gets the focus back; it shows only if it showed before.
+        keyboardFocusBefore_ = window->testAttribute(Qt::WA_KeyboardFocusChange);
         clear();
         showNoMatch(false);
         show();
@@ -71,6 +74,7 @@ void FindField::close() {
     else
         clearFocus();
     hide();
+    parentWidget()->setAttribute(Qt::WA_KeyboardFocusChange, keyboardFocusBefore_);
     closing_ = false;
 }
 

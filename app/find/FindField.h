@@ -49,6 +49,7 @@ private:
     QCompleter* completer_;
     QLabel* noMatch_;
     QPointer<QWidget> focusBefore_;
+    bool keyboardFocusBefore_ = false; // whether the focus frame showed
     bool closing_ = false;
 };
 
