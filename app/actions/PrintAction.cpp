@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -21,6 +22,18 @@ PrintAction::PrintAction(FormWindow& window)
 bool PrintAction::printView(FormWindow& window, QPrinter& printer) {
     printer.setDocName(viewName(window));
     printer.setCreator(QStringLiteral("Familiengalerie"));
+    // Widgets render themselves on a printer through a picture of the screen's pixels; on a
+    // recording they draw their lines, text and pictures as such, which the printer then
+    // gets as vectors and pictures at their own resolution.
+    QPicture recording;
+    {
+        QPainter recorder;
+        if (!recorder.begin(&recording))
+            return false;
+        paintView(window, recorder);
+        if (!recorder.end())
+            return false;
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -30,8 +43,11 @@ bool PrintAction::printView(FormWindow& window, QPrinter& printer) {
     const qreal scale = std::min(page.width() / view.width(), page.height() / view.height());
     painter.translate((page.width() - view.width() * scale) / 2,
                       (page.height() - view.height() * scale) / 2);
-    painter.scale(scale, scale);
-    paintView(window, painter);
+    // A recording plays back at the resolution of the device it plays on: its dots at the
+    // printer's, where the view needs them at the screen's.
+    const qreal playback = qreal(recording.logicalDpiX()) / printer.logicalDpiX();
+    painter.scale(scale * playback, scale * playback);
+    painter.drawPicture(0, 0, recording);
     return painter.end();
 }
 

@@ -14,6 +14,11 @@ void paintView(FormWindow& window, QPainter& painter) {
     const auto restore =
         qScopeGuard([&] { window.setAttribute(Qt::WA_KeyboardFocusChange, focusFrames); });
 
+    // Nothing beyond the window's edges: a background picture may be larger than the window.
+    painter.save();
+    painter.setClipRect(window.rect(), Qt::IntersectClip);
+    const auto unclip = qScopeGuard([&] { painter.restore(); });
+
     window.render(&painter, QPoint(), QRegion(window.rect()), QWidget::DrawWindowBackground);
     // The window's children from back to front: the scene's controls take their places in
     // its stacking order; a portrait draws the controls it holds.
