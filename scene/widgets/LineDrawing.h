@@ -11,6 +11,7 @@ namespace fg {
 // every pixel of the line but the last end point, so that a line one pixel long in each
 // direction is a single dot. Sloped lines take the pixel nearest the ideal line in each
 // step. Painters' own line drawing is not used: its ends and slopes vary with the pen.
+// On a vector device (PDF, printer, SVG) the line is one stroke over the same pixels.
 void drawConnectorLine(QPainter& painter, QPoint from, QPoint to, const QColor& colour);
 
 } // namespace fg
