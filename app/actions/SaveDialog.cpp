@@ -14,13 +14,9 @@ std::optional<SaveChoice> askWhereToSave(QWidget& parent, const QString& title,
     QFileDialog dialog(&parent, title, QDir(folder).filePath(fileName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
+    // A name typed without a suffix gets that of the name offered; where that has none, the
+    // caller gives it the chosen type's.
     dialog.setDefaultSuffix(QFileInfo(fileName).suffix());
-    // A name without a suffix gets the chosen type's.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        const qsizetype star = filter.indexOf(QStringLiteral("*."));
-        if (star >= 0)
-            dialog.setDefaultSuffix(filter.mid(star + 2).chopped(1));
-    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return SaveChoice{dialog.selectedFiles().front(),

@@ -15,7 +15,8 @@ struct SaveChoice {
     int filter = 0; // the index of the chosen file type among `filters`
 };
 
-// The name the user chose, or nothing where the dialog was cancelled.
+// The name the user chose, or nothing where the dialog was cancelled. A name typed without a
+// suffix gets the suffix of `fileName`, if it has one.
 std::optional<SaveChoice> askWhereToSave(QWidget& parent, const QString& title,
                                          const QString& fileName, const QStringList& filters);
 

@@ -22,8 +22,9 @@ void SaveViewAction::saveView() {
     QStringList filters;
     for (const ViewFileKind& kind : kViewFileKinds)
         filters << QString::fromUtf8(kind.filter);
+    // The name is offered without a suffix: the type the user chooses gives it one.
     const auto choice = askWhereToSave(window_, QStringLiteral("Ansicht speichern unter"),
-                                       viewName(window_) + QStringLiteral(".pdf"), filters);
+                                       viewName(window_), filters);
     if (!choice || !window_.isLoaded())
         return;
     const ViewFileName file = viewFileName(choice->path, kViewFileKinds[choice->filter].type);
