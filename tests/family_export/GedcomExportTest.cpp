@@ -9,6 +9,7 @@
 #include "app/actions/WindowActions.h"
 #include "tests/gallery/GalleryFixture.h"
 #include "tests/support/ModalAnswers.h"
+#include "tests/support/UnwritableFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,18 +91,6 @@ std::vector<Record> parse(const QString& text) {
         }
     }
     return records;
-}
-
-// A file in a folder that may not be written: one of the system's, which are not for writing
-// by the administrator either, or where the test does not run as the administrator, a
-// folder of its own made read-only.
-QString unwritableFile(const QTemporaryDir& folder) {
-    if (geteuid() == 0)
-        return QStringLiteral("/sys/Familie.ged");
-    const QString locked = folder.filePath(QStringLiteral("gesperrt"));
-    QDir().mkdir(locked);
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    return QDir(locked).filePath(QStringLiteral("Familie.ged"));
 }
 
 class GedcomExportTest : public ::testing::Test {
@@ -278,7 +267,7 @@ TEST_F(GedcomExportTest, AFailureLeavesNothingBehindAndSaysWhereAndWhy) {
     }
     {
         SCOPED_TRACE("a folder that may not be written");
-        const QString file = unwritableFile(folder);
+        const QString file = unwritableFile(folder, QStringLiteral("Familie.ged"));
         const auto failure = app::GedcomExport(project).write(file, kToday);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->reason, QStringLiteral("Dort darf nicht geschrieben werden."));
@@ -348,7 +337,7 @@ TEST_F(ExportActionTest, ControlShiftEAsksForTheFileAndWritesTheFamily) {
 
 TEST_F(ExportActionTest, AFailureShowsAGermanErrorBoxWithThePathAndTheReason) {
     open();
-    const QString file = unwritableFile(folder);
+    const QString file = unwritableFile(folder, QStringLiteral("Familie.ged"));
     ModalAnswers answers(ModalAnswers::saveAs(file));
     pressControlShiftE(gallery());
     EXPECT_EQ(answers.saveDialogs, 1);
