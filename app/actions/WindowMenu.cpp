@@ -26,23 +26,29 @@ WindowMenu::WindowMenu(FormWindow& window, QList<QAction*> actions)
 void WindowMenu::popup(const QPoint& global) {
     if (window_.isBlockedByModal() || !window_.isLoaded())
         return;
-    delete menu_;
-    menu_ = new QMenu(&window_);
-    menu_->setAttribute(Qt::WA_DeleteOnClose);
-    menu_->setAccessibleName(QStringLiteral("Kontextmenü"));
+    if (!menu_)
+        menu_ = makeMenu();
+    menu_->popup(global);
+}
+
+// One menu for the window's life: screen readers keep what they learnt of its entries, which
+// would name nothing in a menu made anew.
+QMenu* WindowMenu::makeMenu() {
+    auto* menu = new QMenu(&window_);
+    menu->setAccessibleName(QStringLiteral("Kontextmenü"));
     // The gallery's history is made as it loads, after these actions.
     if (const gallery::GalleryHistory* history = gallery::GalleryHistory::of(window_)) {
-        menu_->addAction(history->backAction());
-        menu_->addAction(history->forwardAction());
-        menu_->addSeparator();
+        menu->addAction(history->backAction());
+        menu->addAction(history->forwardAction());
+        menu->addSeparator();
     }
     for (QAction* action : actions_) {
         if (action)
-            menu_->addAction(action);
+            menu->addAction(action);
         else
-            menu_->addSeparator();
+            menu->addSeparator();
     }
-    menu_->popup(global);
+    return menu;
 }
 
 QMenu* WindowMenu::openMenu() const {

@@ -34,9 +34,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QMenu* makeMenu();
+
     FormWindow& window_;
     QList<QAction*> actions_;
-    QPointer<QMenu> menu_; // deletes itself as it closes
+    QPointer<QMenu> menu_; // made as it first opens
 };
 
 } // namespace fg::app
