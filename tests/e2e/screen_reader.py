@@ -14,15 +14,18 @@ from xsession import wait_until
 
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 WINDOW_ACTIVATED = "window:activate"
+FOCUS_CHANGED = "object:state-changed:focused"
 
 
 class Event:
-    """One event as it arrived: its type, and its source's role, name, parent's name and
-    description, read when it arrived."""
+    """One event as it arrived: its type, its detail (1 where a state was set), and its
+    source's role, name, parent's name and description, read when it arrived; and the source,
+    to read more of it."""
 
-    def __init__(self, kind, role, name, parent, description):
+    def __init__(self, kind, role, name, parent, description, detail=0, source=None):
         self.kind, self.role, self.name = kind, role, name
         self.parent, self.description = parent, description
+        self.detail, self.source = detail, source
 
     def __repr__(self):
         return f"{self.kind} on {self.role} {self.name!r} in {self.parent!r}: {self.description!r}"
@@ -40,7 +43,11 @@ class ScreenReader:
         self.pyatspi, self.Atspi, self.GLib = pyatspi, Atspi, GLib
         self.events = []
         for kind in listen:
-            pyatspi.Registry.registerEventListener(self._on_event, kind)
+            self.listen(kind)
+
+    def listen(self, kind):
+        """Keeps the events of this kind from now on, too."""
+        self.pyatspi.Registry.registerEventListener(self._on_event, kind)
 
     def _on_event(self, event):
         try:
@@ -48,7 +55,7 @@ class ScreenReader:
             parent = source.parent
             self.events.append(Event(event.type, source.getRoleName(), source.name,
                                      parent.name if parent is not None else None,
-                                     source.description))
+                                     source.description, event.detail1, source))
         except Exception as error:  # the source went while it was read
             self.events.append(Event(event.type, None, None, None, f"unreadable: {error}"))
 
