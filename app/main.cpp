@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Familiengalerie: hands the project description to the forms runtime, which runs the rest.
 #include "app/ProjectDescription.h"
 #include "app/actions/WindowActions.h"

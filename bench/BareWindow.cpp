@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that bench/latency measures the program against: a bare Qt Widgets window of the
 // gallery's size and place on the screen, filled with one colour, that repaints itself in
 // the other colour on each press. No pictures, no child widgets, no text. With --text it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for, each with its paint: the gallery's start (decoding its scene and
 // its 57 pictures, building the window and painting its first frame), the load of each
 // family-tree window, reveal clicks, and hovers in the family trees. Every benchmark lets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND CC-BY-SA-4.0
 #pragma once
 // The Brückners of Hannover: Karl Brückner Dr. and his brother Ludwig, their parents Otto
 // Brückner and Elisabeth née Vogt, the grandparents on both sides, and the generations after

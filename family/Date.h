@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A date as the family's records give it: day, month and year, each 0 where it is not on
 // record ("3.1981" is a month and a year).

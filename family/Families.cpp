@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND CC-BY-SA-4.0
 // The family's families. A bond is what the marriage lines say; partners the texts do not
 // name as married are those that the family-tree windows and the gallery's family views draw
 // on one couple bar. Children are those that the children lines name, or that the trees and

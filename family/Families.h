@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The family's families, one row each: a person's marriages come in the order the person's
 // marriage lines name them, and a partner's children in the order of the children lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One family: two partners, or one where the other is on no record, the bond between them
 // and their children in the order of their births.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole family as a GEDCOM 5.5.1 file, lineage-linked, in UTF-8, as genealogy programs
 // exchange families: a person record (INDI) per person and a family record (FAM) per family,

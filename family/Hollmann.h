@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND CC-BY-SA-4.0
 #pragma once
 // The Hollmanns of Bremen: Renate Luise Hollmann, Karl Brückner's first wife, her ancestors
 // back to her great-grandparents, and her children Ute and Jens with theirs.

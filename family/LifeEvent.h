@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A birth or a death as the records give it: its date and its place, each empty where it is
 // not on record. An event of which neither is on record is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What to call a person where no window writes a name for them, as a screen reader says it:
 // the full name where it is on record, else how the person stands to the nearest person

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND CC-BY-SA-4.0
 #pragma once
 // The Ohlsens of Husum: Anna Katharina Ohlsen, mother of Karl Brückner's son Peter, and her
 // parents Hinrich and Grete. Anna died young, four years after Peter's birth.

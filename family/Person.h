@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One person of the family as the windows' texts and pictures give them. Names are UTF-8; an
 // empty name is not on record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND CC-BY-SA-4.0
 // The family's people. Every fact is one that a window shows: a name in a name line, a
 // marriage or a children line, a date and a place in a birth or a death line. What no window
 // shows stays empty. Sex follows the given names; the portraits' faces are drawn freely and

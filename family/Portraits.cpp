@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who every portrait shows. A portrait whose window writes a name shows the person of that
 // name; the others show the person whose place they take in the family views and trees, or
 // who shows in the same picture in another window. The gallery's Picture47, a strip of one

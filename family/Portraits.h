@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who every portrait of every window shows: one row per portrait, window by window.
 

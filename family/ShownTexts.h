@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND CC-BY-SA-4.0
 #pragma once
 // The texts the windows show: every name, date and place that the gallery and the family
 // trees show, one named constant per text, by branch of the family:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the family's texts are written. A text is a string literal with the suffix _text:
 //

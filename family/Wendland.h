@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND CC-BY-SA-4.0
 #pragma once
 // The Wendlands from Königsberg: Helga Dorothea Wendland, Karl Brückner's second wife, her
 // parents and brother, her first two husbands and her children and grandchildren, who settled

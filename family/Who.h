@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every person of the family, one name each: the rows of the person table (Persons.cpp) in
 // this order. The people whose names are on no record are named after the portrait that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery's click table: one row per portrait that reacts to a click.
 #include "gallery/ClickTable.h"
 

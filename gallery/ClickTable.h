@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a click on each gallery portrait does: one row per portrait with a Click handler, its
 // kind, its steps in the order they run and the name it writes. The steps are written in the

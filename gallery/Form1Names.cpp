@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gallery/Form1Names.h"
 
 #include "family/NameToSay.h"

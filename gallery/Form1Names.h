@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says for the gallery's controls: for each portrait the name that its
 // click writes into the info list, or where it writes none the name of the person it shows

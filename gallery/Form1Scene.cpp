@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery window: every control with its stored properties, one row each.
 #include "gallery/Form1Scene.h"
 

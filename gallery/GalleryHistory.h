@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Back and forward through the gallery's views, as in a web browser. Each change of what the
 // gallery shows is a step, kept as a snapshot of its controls' state (which portraits and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gallery portraits whose double-click opens a family-tree window, and the window.
 

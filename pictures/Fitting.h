@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a picture fits its box: drawn at its own size from the client area's top-left pixel,
 // cut off at the client area's right and bottom edges; the box's BackColor fills the rest.

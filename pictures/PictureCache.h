@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoded pictures, each distinct image file held once: portraits of any loaded window that
 // show the same image share its decoded pixels. An image lives as long as some holder keeps

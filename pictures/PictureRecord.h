@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored form of a picture: a 12-byte header and a complete image file.
 //   offset 0  u32 n, the length of the rest of the record, always m + 8

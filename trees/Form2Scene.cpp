@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family-tree window Form2: every control with its stored properties, one row each.
 #include "family/ShownTexts.h"
 #include "trees/TreeScenes.h"

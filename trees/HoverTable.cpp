@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hover sequences of the five family trees: for each portrait that reacts to the pointer,
 // the lines of its info list in order. A person who stands in two trees shows the same
 // constants in both, and partners share the line that names their children.

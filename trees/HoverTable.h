@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each family-tree portrait lists when the pointer moves over it: one row per portrait
 // with a MouseMove handler, its window, and its lines in order. Every line is a constant of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The family-tree windows Form2 to Form6: their window classes with the event tables.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says for a family-tree window's controls: for each portrait the first
 // line of its hover sequence, the person's name, or for a portrait without one the name of

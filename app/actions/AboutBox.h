@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Über Familiengalerie" in every window: the program's name and version, what it is, its
 // licences, the Qt it runs on and where the family's data comes from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Familie als GEDCOM exportieren…" (Ctrl+Shift+E) in every window: asks for a file name in
 // a save dialog and writes the whole family there as GEDCOM, with the portraits beside it

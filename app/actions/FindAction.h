@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Person suchen…" (Ctrl+F) in every window: opens the find field (FindField.h) over the
 // window, and shows the person the user takes from it. In the gallery that is their family,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Drucken…" (Ctrl+P) in every window: Qt's print dialog, then the window's view on one page,
 // centred and scaled to fit it with its aspect kept. Lines and text go to the printer as

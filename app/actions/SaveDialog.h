@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save dialog of the actions that write files: in the user's documents folder (or home
 // where there is none), asking before it replaces a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Ansicht speichern unter…" (Ctrl+Shift+S) in every window: asks for a file name in a save
 // dialog that offers PDF, PNG and SVG, and writes the window's view there (ViewFiles.h). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every action of a window shares: its shortcut works anywhere in the window, also
 // where a control has the focus, and shows in the context menu beside the entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window offers beside its scene, as actions with shortcuts and in its context
 // menu: find a person, print, save the view, export the family, and the About box; the

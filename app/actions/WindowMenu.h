@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every window's context menu, over the scene and any of its controls: it opens when the
 // right button is let go (so that a move with the right button held stays a move, as ever),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The family written out for other genealogy programs: a GEDCOM file and, in a folder beside
 // it named after it ("Familie.ged", "Familie-Bilder"), each person's portrait as the JPEG

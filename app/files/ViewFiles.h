@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's view as a file: a PDF page of the view's size, a PNG picture or an SVG drawing
 // (ViewPainting.h). Each is made in memory and then written whole, or not at all.

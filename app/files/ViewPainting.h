@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a window shows now, drawn on any paint device from the painter's origin at the
 // window's size in pixels: its back layer and lines, then the portraits and the info list that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The find field: a small line over the top of a window, in front of the scene, that moves
 // nothing. It lists the people whose names begin with what the user types, as completions;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the find field shows a person it has found. In the gallery: the family view that a
 // click on their portrait shows; for one without such a portrait, the first family-tree

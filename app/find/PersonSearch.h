@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding people by name as the user types: every person with a name on record is an entry,
 // labelled with their full name (and birth name and year, and where two are still alike, their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard beside the mouse. Tab and Shift+Tab move the focus through the portraits and
 // the list in TabIndex order (the focus chain the window sets up), and a portrait that the

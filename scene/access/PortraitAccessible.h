@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology sees of a portrait, through Qt's accessibility interfaces: a
 // button where it reacts to a click, otherwise a graphic. Its actions: the press action runs

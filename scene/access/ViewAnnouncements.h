@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a window tells assistive technology of what it shows: its description names the
 // people in view, its info list's describes the list's lines. Qt tells a screen reader when

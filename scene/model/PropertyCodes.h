@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The property codes of the stored form, in one table: code byte, name, value encoding and
 // the kinds of record that may carry the property.

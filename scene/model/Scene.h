@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene as the program holds it after decoding its stored form: the window and its
 // controls in control order, every property set, absent ones at their kind's default.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes the stored form of a scene, checking every byte it reads.
 #include "scene/model/PropertyCodes.h"
 #include "scene/model/SceneFormatError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns an authored scene into its stored form.
 #include "scene/model/PropertyCodes.h"
 #include "scene/model/StoredForm.h"

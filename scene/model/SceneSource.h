@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The authored form of a scene: constant tables, one row per control, written to be read
 // side by side with the scene descriptions of the windows. The build turns each table into

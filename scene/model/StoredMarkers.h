@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The structure markers between the records of a stored scene, and how deeply its records
 // may nest; shared by the encoder and the decoder.

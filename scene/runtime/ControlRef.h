@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A control of a loaded window, for one operation. The reference follows the load of its
 // window: once that window is unloaded, every operation fails with a runtime error instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What failed in an operation of the forms runtime, as the user is told of it.
 

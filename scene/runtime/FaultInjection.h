@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Failures on demand, for tests: makes the n-th status-returning operation of the forms
 // runtime fail, or the first one on a named control and operation. Off unless a test arms

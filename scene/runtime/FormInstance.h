@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An instance of a window class. Show loads it from its stored scene and shows it; the
 // user's close unloads it, and the next Show loads it afresh. While it is loaded it keeps

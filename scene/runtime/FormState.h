@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the handlers have made of a loaded window's controls: each control's Visible flag and
 // each info list's lines. The runtime keeps it and the window's view shows it on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The forms runtime: makes window instances, loads them from their stored scenes, delivers
 // their events to the handlers that each window's event table names, and carries out the few

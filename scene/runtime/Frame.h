@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame every handler runs in. On entry it takes a counted reference to the handler's
 // window; each operation fetches its control into the one control slot, performs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status of an operation of the forms runtime: success, or the failure that stopped it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a loaded window shows on the screen. The runtime keeps each loaded window's state and
 // tells its view when to show it; the widgets implement the view, so that the runtime knows

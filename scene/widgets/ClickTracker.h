@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What makes a click of the mouse on a control or on the window's background: a left press
 // and its release, both over the same place. The second press of a double-click is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The connector lines of a window as the screen shows them: which of them are drawn, and
 // their drawing inside the window's client area or a portrait's. Lines are no widgets: the

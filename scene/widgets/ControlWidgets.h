@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widgets of a window's portraits and info list, made from its scene: each at its place
 // as the scene stores it, shown or hidden; a nested control inside its portrait's client area

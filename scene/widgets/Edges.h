@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The borders of portraits and of the info list, filled pixel by pixel as whole pixels of
 // the window: on a screen with a device pixel ratio of 2 each is exactly twice as thick,

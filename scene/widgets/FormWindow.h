@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A loaded window on the screen, the view of its instance: the widget built from its scene.
 // It draws the back layer (BackColor and the background picture) and the middle layer (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The info list (ListBox): a 2-pixel sunken edge and text rows exactly 13 pixels high in the
 // user-interface font, so that a stored height of 60 + 195 x n twips shows n whole rows.

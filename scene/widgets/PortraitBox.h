@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A portrait (PictureBox): an opaque box with a flat or 3D border, its client area filled
 // with BackColor and its picture drawn at its own size from the top-left, cut off at the

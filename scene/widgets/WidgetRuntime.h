@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The forms runtime with its windows as Qt widgets. Each loaded window is a FormWindow with
 // what the extensions add to it (the keyboard, what assistive technology sees); an error that

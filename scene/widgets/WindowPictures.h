@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's stored pictures decoded for the screen: its background, its icon and its
 // portraits' pictures. A picture that fails to decode is reported once, naming its owner

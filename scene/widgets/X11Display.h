@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program asks of an X11 display directly, beyond Qt. Elsewhere than on X11 each
 // call does nothing.

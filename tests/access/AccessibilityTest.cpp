@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and switch access see through Qt's accessibility interfaces: each
 // portrait named after the person the program names for it, a button where it reacts to a
 // click; the info list's lines; each window's caption; an announcement when the view or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard beside the mouse: Tab walks the shown portraits and the list in TabIndex
 // order, Space and Enter click the focused portrait and Ctrl+Enter double-clicks it; in a
 // family tree a portrait that takes the focus shows its lines, and Escape closes the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finger on a touch screen: a tap on a gallery portrait is its click and a double tap its
 // double-click; in a family tree, where a finger cannot hover, a tap on a portrait shows its
 // lines as the pointer would and a tap on the background hides them.

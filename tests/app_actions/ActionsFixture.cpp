@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActionsFixture.h"
 
 #include "app/actions/WindowActions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of the windows' actions share: windows made as the program makes them, with
 // their menu and shortcuts, keys typed as a user types them, and the open menu as the user

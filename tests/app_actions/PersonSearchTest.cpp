@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding people by name over the whole family: what a typed text lists, in the order the
 // field lists it. The labels are written out as the user reads them.
 

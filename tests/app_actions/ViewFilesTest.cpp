@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view leaves the screen: as a PNG, a PDF and an SVG file, and printed. Each file is
 // read back as another program reads it (poppler's pdftotext, pdfinfo and pdftoppm, an XML
 // reader) and held against what the window shows.

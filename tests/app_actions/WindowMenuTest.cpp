@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window's context menu: where and how it opens, what it lists, and that it changes
 // nothing a left-button user sees. The About box it leads to.
 

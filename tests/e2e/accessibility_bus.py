@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """at-spi2-core's accessibility bus in a desktop session, as a desktop with a screen reader has it.
 
 The bus launcher (at-spi-bus-launcher, started as the desktop's autostart entry starts it)

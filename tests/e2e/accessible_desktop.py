@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An X11 desktop session with a screen reader switched on, and what a test reads of the
 program's windows through it.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program driven by its accessibility actions alone, as switch access and voice control
 drive it, on X11.
 

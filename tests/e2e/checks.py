@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The checks of one end-to-end test: one line per check, a closing "N passed, M failed", and
 a bound on the whole test's time.
 """

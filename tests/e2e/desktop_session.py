@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The environment a user's X11 desktop session gives a program it starts, in scratch folders.
 
 A fresh user's home (with the usual empty ~/.config, ~/.cache and ~/.local/share), a private

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finding a person and the context menu, on a real X server with a screen reader on.
 
 Starts the program on an X11 desktop (accessible_desktop.py). First by the mouse alone: a

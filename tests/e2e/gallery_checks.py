@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the gallery must show on the screen, checked against screen images.
 
 The gallery's background picture is learnt from the start view, where only Picture1 and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The gallery window's layout and family views, in twips, as the program must show them.
 
 Positions are relative to the gallery's client area; tools in layout.py turn them into

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Twips to screen pixels, and the pixels that boxes and connector lines cover."""
 
 TWIPS_PER_PIXEL = 15

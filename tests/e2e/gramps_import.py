@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The family exported by the real program and imported by Gramps, a real reader of GEDCOM.
 
 Starts the program on Xvfb, presses Ctrl+Shift+E (xdotool) and types a file name into the

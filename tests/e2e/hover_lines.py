@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The lines a family-tree portrait shows: each portrait's hover sequence by the kinds of its
 lines, and what a line of each kind looks like. The texts themselves are family data; the
 kinds, prefixes and blank counts are fixed.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program used with the keyboard alone, on a real X server.
 
 Starts Xvfb and the program, gives the gallery the keyboard's focus as a window manager does

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Comparisons of screen images: exact colours, changed pixels, regions that match."""
 
 from PIL import Image, ImageChops, ImageDraw

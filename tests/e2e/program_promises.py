@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program keeps to itself: checked on the real program, traced by strace on Xvfb.
 
 The program takes no command line, reads no files and keeps nothing between runs; it writes

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of the real Familiengalerie program on a real X server.
 
 Starts Xvfb, starts the program there as the run command does, clicks through the gallery's

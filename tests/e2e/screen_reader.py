@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a program over AT-SPI with pyatspi, as a screen reader or switch access does.
 
 A ScreenReader joins the accessibility bus of a desktop session (through its session bus, as

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a screen reader reads it over AT-SPI, on X11.
 
 Starts Xvfb, a desktop session's D-Bus session bus, at-spi2-core's accessibility bus and

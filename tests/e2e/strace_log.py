@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the logs of `strace -ff -yy -s 0 -o PREFIX`: one file per thread, one call per line,
 every file descriptor followed by what it stands for in angle brackets (a path, a pipe, a
 socket with its addresses)."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a family-tree window must show on the screen, checked against screen images."""
 
 import geometry as geo

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Memory of the real program over many openings of its family-tree windows, on Xvfb.
 
 Starts the program on a private Xvfb server (the xcb platform, as the run command does) and

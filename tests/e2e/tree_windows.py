@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The five family-tree windows: where they open and what must show where, in twips."""
 
 # Every portrait of these windows is 800 x 900 twips but Form6's Picture9.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a command on a private Xvfb server with the xcb platform, and exits with its status.
 
 Usage: under_xvfb.py COMMAND [ARG...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private Wayland compositor for a test: Weston 10 on its headless backend.
 
 Weston runs with the pixman renderer (weston-screenshooter never returns under its GL

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program on Wayland (Qt's Wayland platform, Weston 10 headless), checked against the
 same program on X11 in the same run.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real Familiengalerie program on a private Xvfb server.
 
 An XSession starts Xvfb on a free display, starts the program there the way the run

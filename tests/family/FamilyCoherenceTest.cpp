@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family's facts agree with each other and with the pictures: marriage lines name the
 // partners drawn beside a person, children lines the children drawn below, nobody is born
 // before a parent or dies before being born, and the trees' captions name their root persons.

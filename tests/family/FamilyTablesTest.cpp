@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family as data: the tables of people and families are the facts expected here, written
 // out as the texts give them; every text a window shows names, dates and places what the
 // tables hold for the person it is about; every fact of the tables is shown somewhere; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the family trees' info lists and the gallery's names, read back from their
 // texts: the kinds and order of every hover sequence, blanks, dates and lengths, and which
 // lines are one shared text.

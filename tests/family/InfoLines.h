@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading info-list lines back from their text alone: which kind of line a text is, its
 // dates, and the names it carries. Shared by the family tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every status-returning operation of every handler of the six windows, made to fail one at
 // a time: the handler stops at that operation with exactly the operations before it in
 // effect, the error is reported once and names the failed operation, nothing stays held,

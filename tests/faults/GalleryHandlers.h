@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gallery's handlers as data: the load step, the background click, the 48 portrait
 // clicks with their steps in the order the click table gives them, and the five

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A handler written as data: the status-returning operations it performs, in order, each
 // with its control and value. Operations of picloesch and lineloesch appear in place of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs one handler once for each of its operations, with exactly that operation failing,
 // and holds the outcome against the handler's model: the operations before it in effect

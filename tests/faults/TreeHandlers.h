@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MouseMove handlers of a family-tree window as data: Form_MouseMove hides the list; a
 // portrait's handler clears it, shows it and adds its hover sequence line by line.

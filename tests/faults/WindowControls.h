@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the handlers of one loaded window act on: every control's own Visible flag (a
 // portrait inside a hidden one keeps its flag) and the lines of the info list List1. Reads

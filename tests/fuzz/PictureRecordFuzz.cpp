@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the picture-record decoder: the 12-byte header that wraps an image file
 // (imageFileOf) and the format told by the file's leading bytes (formatOf). Any bytes either
 // give the image file the header describes or end in a PictureError; anything else is a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for a bounded time over a copy of its seed corpus, and fails on any
 # finding: a crash, an input that ran past the per-input timeout, one that used too much
 # memory, or a sanitizer report.

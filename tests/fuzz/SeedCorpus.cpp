@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the two fuzz targets:
 //   <corpus>/stored_scene/    the six real scenes, stored as the build stores them, but every
 //                             picture record holding only its image's first bytes (the scene

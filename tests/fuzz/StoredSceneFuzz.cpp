@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the stored-scene decoder. Any bytes either decode into a scene that the
 // forms runtime can build from, or end in a SceneFormatError whose message names the scene,
 // the record and the byte offset. Anything else is a finding: another exception, a crash, a

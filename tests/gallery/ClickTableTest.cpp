@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every portrait that reacts to a click, clicked once through the real input path after
 // walking there from the start view, and once from an unrelated view: the view and the list
 // with its name afterwards are exactly those of its row, whatever was shown before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Double-clicks on gallery portraits: five of them open their family-tree window modally
 // after their click has shown the family; the gallery waits meanwhile and keeps that view.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each click on a gallery portrait is expected to do, written out by hand: the kind
 // of click, the portraits and lines of the family view it shows and the name it writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operations that fail during a gallery handler: the handler stops at the failing step with
 // what it did before left in effect, reports once, holds no reference afterwards, and the
 // next complete click builds its whole view again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape of the family views, measured on the loaded window's own geometry: each reveal
 // click shows one connected figure of portraits and lines around the clicked portrait, no
 // two overlapping portraits at once, and every portrait can be reached from the start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A family-tree window closed by the user while input for the gallery is already waiting, as
 // when events arrive in one batch: the close has closed the window by the time that input
 // is delivered, so the input finds the gallery free. A tree window then opens afresh from its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A running gallery for one test, what it shows at a moment, and clicks on its portraits,
 // either through the real input path or raised straight on the gallery instance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery as loaded from its stored scene, and what it draws: lines lie beneath the
 // portraits that cover them.
 

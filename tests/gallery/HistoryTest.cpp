@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Back and forward through the gallery's views: each click that changed what the gallery
 // shows is a step; going back and forward shows the views again exactly as they were, a new
 // click after going back drops the views ahead, and the back and forward mouse buttons are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks that leave the view as it is: name-only portraits, the background, portraits
 // without a Click handler, the visible list, and a click repeated on the same portrait.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the committed picture content against the program's picture tables.
 
 Usage: /usr/bin/python3 tests/pictures/check_content.py <repo-root>

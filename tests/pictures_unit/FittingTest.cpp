@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a picture fits its box: drawn at its own size from the client area's top-left pixel,
 // cut at the client area's right and bottom edges, BackColor where it does not reach; and
 // the window's background picture, cut at the client edge, BackColor beyond it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture records: the image file behind the 12-byte header, its format by its own leading
 // bytes, and damaged records or files refused with a PictureError, never a crash; in a
 // window a portrait whose picture fails shows its BackColor and the failure is reported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own pictures: images that several portraits show are decoded once while a
 // window holding them stays loaded, a window loaded again decodes again, and every window
 // carries its icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window shows, probed pixel by pixel on the fixture window: the three layers,
 // connector lines, the nested controls cut at their portrait's client area, and the list.
 #include "scene/widgets/InfoList.h"

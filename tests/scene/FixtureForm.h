@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tests' own window: a small scene with two portraits (one holding a nested portrait and
 // a nested line), lines of every kind the drawing rules speak of, and an info list; and a

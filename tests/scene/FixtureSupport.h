@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the scene and picture tests share: image files made in memory, the stored form of a
 // test's own scene, a colour scheme in which every colour tells itself apart, and readable

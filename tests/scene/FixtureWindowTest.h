@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test with the fixture window open, in a colour scheme whose colours all differ.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame every handler runs in: operations in order, each status checked at once; a
 // failure ends the handler there, keeps what was done, names the interface and the
 // operation, reaches the runtime's reporter and leaves no reference held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window lifetimes under faults: a startup window that cannot be loaded ends the run with a
 // failure status, a reference that outlives its window fails with a runtime error instead
 // of reaching a control that is gone, and a window closed while one of its handlers runs is

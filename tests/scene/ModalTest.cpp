@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window lifetimes: a second window created on first use, shown modally from a handler,
 // unloaded when closed and shown again from its stored state; and the keyboard focus order.
 #include "scene/runtime/Frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's six stored scenes decode, with the controls, nesting and order their
 // windows are made of.
 #include "app/ProjectDescription.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where mouse input goes: to the visible portrait under the pointer, to a nested control
 // inside its portrait, and to the window over lines, hidden controls and the bare client area.
 #include "tests/scene/FixtureWindowTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored form of a scene: what it stores, what it reads back, and that damaged bytes
 // are refused with a message that names the scene, the record and the byte offset.
 #include "scene/model/StoredForm.h"

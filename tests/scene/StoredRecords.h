@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads where the records, markers and properties of a stored scene lie, so that a test can
 // check what a record stores and damage one field of it. Assumes well-formed bytes.

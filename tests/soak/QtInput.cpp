@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak's input through Qt's own input path.
 #include "SoakInput.h"
 #include "tests/support/GuiTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the soak test gives the program its input: through Qt's input path (QTest's QWindow
 // overloads, as the window tests do), or through the X server with XTEST, as a user's mouse

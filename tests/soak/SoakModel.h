@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program may show after any event, kept beside it while a long stream of events
 // runs: the gallery's view, its name line and its history of views, and a family-tree

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long, seeded, random stream of mixed input, as a user mixes mouse, keyboard and touch:
 // on the gallery clicks, double-clicks, drags, pointer moves and taps; Tab and Shift+Tab,
 // Space, Return and Ctrl+Return on the focused portrait, Escape; Alt+Left, Alt+Right and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak's input through the X server: XTEST makes the server generate the pointer, button
 // and key events a user's devices would, and the program receives them as any X client does.
 // After each input the program is sent a marker message through the same server; once the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: real input through the windows' own input path (QTest's
 // QWindow overloads, which respect modality and send a double-click as press, release,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window tests: one application on the offscreen platform at scale 1, unless
 // a test run asks for another platform (the soak on Xvfb) or scale (the HiDPI runs).
 #include <QApplication>

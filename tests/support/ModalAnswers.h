@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the dialogs that the program shows modally while it lives, from a timer, as a user
 // would: a save dialog with a file name (and a file type, where one is given), a print

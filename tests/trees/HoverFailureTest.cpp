@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hover whose list operation fails stops at that operation: what it did before stays,
 // the failure is reported once, nothing is left held, and the next hover runs in full.
 #include "TreeWindowTest.h"

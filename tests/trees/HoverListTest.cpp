@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info list of a tree window as the pointer moves: shown with a portrait's lines over
 // that portrait, hidden with its lines kept over the background or a line, unchanged over
 // a portrait without a handler and over the shown list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One paint per event: a reveal click in the gallery repaints the window once, a hover over
 // a tree portrait paints the info list once, not once per line, and a move over the
 // background while the list is hidden paints nothing. What such a partial paint leaves in the

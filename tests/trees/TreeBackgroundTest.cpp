@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tree window's BackColor shows only where an enlarged window outgrows its background
 // picture; at its stored size the picture covers the whole client area.
 #include "TreeColours.h"

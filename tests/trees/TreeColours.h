@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the screen shows them: a direct colour as stored; the system colours by the
 // palette role that stands for them on this platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the family-tree windows from the gallery: a double-click on the person's portrait
 // opens the window modally; a later opening shows the same instance, laid out afresh.
 #include "TreeWindowTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five family-tree windows as they open: frame, caption, info list and the scene of
 // portraits and lines, and the conventions by which their coordinates draw a tree.
 #include "TreeColours.h"

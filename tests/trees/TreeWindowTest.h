@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the family-tree window tests share: opening a tree window modally as the gallery
 // does and acting inside it, the state of its info list, and points to move the pointer to.

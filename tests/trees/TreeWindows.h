@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five family-tree windows as they are meant to open, written out by hand: the window
 // and its info list, the generation rows, and the lines each portrait lists.
