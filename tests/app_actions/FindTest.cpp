@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a person by name, with keys as the user types them: in the gallery Return shows
 // the person's family as a click on their portrait does, or opens the family tree that
 // lists their facts; in a family tree it shows their facts and puts the focus on their
@@ -157,7 +158,10 @@ TEST_P(FindInATree, OpensTheTreeWithTheirFactsAndTheFocusOnTheirPortrait) {
         const QStringList facts = hoverTexts(GetParam().window, QLatin1String(GetParam().portrait));
         EXPECT_TRUE(QTest::qWaitFor([&] { return listState(window).shown; }));
         EXPECT_EQ(listState(window), (ListState{true, facts}));
-        EXPECT_EQ(focusName(window), QLatin1String(GetParam().portrait));
+        // The focus is the window's as soon as the window is the active one.
+        const QLatin1String portrait(GetParam().portrait);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focusName(window) == portrait; }));
+        EXPECT_EQ(focusName(window), portrait) << "the focus is not on the portrait";
         modal.close();
     });
     find(gallery(), QString::fromUtf8(GetParam().typed));
