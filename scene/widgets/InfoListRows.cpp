@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/widgets/InfoListRows.h"
 
 #include "scene/widgets/InfoList.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QtMath>
 
 namespace fg {
@@ -37,15 +41,45 @@ void InfoListRows::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const qreal lineHeight = metrics.ascent() + metrics.descent();
     const int box = qCeil(lineHeight);
     const int boxTop = row.rect.top() + (row.rect.height() - box) / 2;
-    const QStyle* style = row.widget ? row.widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+    const QString shown =
+        fits(row.text, row) ? row.text : metrics.elidedText(row.text, Qt::ElideRight, room(row));
     painter->save();
     painter->setClipRect(row.rect);
     painter->setFont(row.font);
     painter->setPen(row.palette.color(group, QPalette::Text));
-    painter->drawStaticText(QPointF(row.rect.left() + margin, boxTop + (box - lineHeight) / 2),
-                            laidOut(row.text, row.font));
+    painter->drawStaticText(
+        QPointF(row.rect.right() + 1 - room(row), boxTop + (box - lineHeight) / 2),
+        laidOut(shown, row.font));
     painter->restore();
+}
+
+int InfoListRows::margin(const QStyleOptionViewItem& row) {
+    const QStyle* style = row.widget ? row.widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+}
+
+// The room reaches the row's right edge: the family's longest lines use the margin there.
+qreal InfoListRows::room(const QStyleOptionViewItem& row) {
+    return row.rect.width() - margin(row);
+}
+
+bool InfoListRows::fits(const QString& text, const QStyleOptionViewItem& row) const {
+    return laidOut(text, row.font).size().width() <= room(row);
+}
+
+// The tooltip of a row is its whole line, where the row cuts it short; else there is none.
+bool InfoListRows::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                             const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem row(option);
+    initStyleOption(&row, index);
+    if (row.text.isEmpty() || fits(row.text, row)) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), row.text, view);
+    return true;
 }
 
 // The family's texts are fixed: each line is shaped once while the list exists, not at every
