@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the family gallery's pictures: portraits, window backgrounds, icons.
 
 Run from the repository root:  /usr/bin/python3 tools/make_pictures.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: turns the authored scene of one window into its stored form, with the picture
 // records that pictures/content/manifest.tsv assigns, and writes it as a C++ source that
 // carries the bytes in the program.

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package as a family gets it: unpacked into a scratch root (dpkg -x), checked
 there, and the program it installs started from there on a private Xvfb.
 
-Checks the package's control fields (version 1.00; dependencies on Debian's Qt 6 runtime
+Checks the package's control fields (version 1.1; dependencies on Debian's Qt 6 runtime
 packages, as dpkg-shlibdeps finds them), the desktop entry and the AppStream metainfo and
 what they name (tests/install/installed_layout.py), then starts the program that the desktop
 entry's Exec names, from the scratch root: its gallery window must appear with the gallery's

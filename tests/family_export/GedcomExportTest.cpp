@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family exported as GEDCOM: the file keeps to the GEDCOM 5.5.1 grammar (levels, tags,
 // line lengths, cross-references that resolve, links both ways), holds the records expected
 // here, and links each person's portrait, written beside it; every failure leaves nothing
@@ -129,7 +130,7 @@ TEST_F(GedcomExportTest, TheFileKeepsToTheGrammarAndItsReferencesResolveBothWays
     EXPECT_EQ(records.back().head.tag, QStringLiteral("TRLR"));
     EXPECT_EQ(records.front().text, QStringLiteral("0 HEAD\n"
                                                    "1 SOUR FAMILIENGALERIE\n"
-                                                   "2 VERS 1.00\n"
+                                                   "2 VERS " FG_PROJECT_VERSION "\n"
                                                    "2 NAME Familiengalerie\n"
                                                    "1 DATE 13 DEC 2026\n"
                                                    "1 SUBM @U1@\n"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What `cmake --install` puts on a machine: installs a build into a scratch root (DESTDIR,
 prefix /usr, as the Debian package has it) and checks the desktop entry, the AppStream
 metainfo and the icons there (see installed_layout.py). Prints one line per check; exits

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks an installed Familiengalerie below a root folder (a DESTDIR or an unpacked package):
 that the desktop entry and the AppStream metainfo pass their validators, that what they name
 is installed where a desktop looks for it, and that the icon is the program's icon.
@@ -21,9 +22,9 @@ HICOLOR = f"{PREFIX}/share/icons/hicolor"
 BIN = f"{PREFIX}/bin"
 DOC = f"{PREFIX}/share/doc/familiengalerie"
 
-# What the program is: version 1.00 in German, its icon drawn at 32 x 32 and offered in the
-# theme's usual sizes.
-VERSION = "1.00"
+# What the program is: version 1.1 in German, its icon drawn once as SVG on the grid of its
+# 32 x 32 window icon and offered in the theme's usual sizes and as a scalable icon.
+VERSION = "1.1"
 LANGUAGE = "de"
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 MENU_CATEGORIES = {"Graphics", "Education"}
@@ -192,34 +193,56 @@ def metainfo_facts(installed):
 
 
 def icon_pixels(installed, ico_path):
-    """Each size is the program's 32 x 32 icon scaled by whole pixels: every pixel is the icon
-    pixel under its corner or under its centre (the two nearest-neighbour samplings), with
-    the icon's transparency, and nothing smoothed."""
+    """The scalable icon is an SVG drawing, and each PNG is that drawing drawn at its size,
+    not another size's pixels scaled: each is the largest one's pixels averaged down to it,
+    within the smoothing of edges, so that no size shows uneven pixels. The 32 x 32 PNG is
+    the program's window icon, whose design the drawing keeps, pixel for pixel but for the
+    round edges of the head and shoulders."""
     icon_name = installed.entry.get("Icon", "")
+    problems = []
+    svg = installed.path(f"{HICOLOR}/scalable/apps/{icon_name}.svg")
+    if not os.path.isfile(svg):
+        problems.append(f"no scalable icon {svg}")
+    else:
+        root = ElementTree.parse(svg).getroot()
+        if root.tag != "{http://www.w3.org/2000/svg}svg":
+            problems.append(f"{svg} is no SVG drawing: {root.tag}")
+
+    def png(size):
+        path = installed.path(f"{HICOLOR}/{size}x{size}/apps/{icon_name}.png")
+        if not os.path.isfile(path):
+            return None  # reported by what_the_entries_name
+        with Image.open(path) as image:
+            return image.convert("RGBA") if image.size == (size, size) else None
+
+    def far_pixels(a, b, step):
+        return sum(1 for y in range(a.size[1]) for x in range(a.size[0])
+                   if max(abs(p - q) for p, q in zip(a.getpixel((x, y)), b.getpixel((x, y))))
+                   > step)
+
+    largest = png(max(ICON_SIZES))
+    for size in ICON_SIZES:
+        drawn = png(size)
+        if drawn is None or largest is None:
+            continue
+        # Averaged with their coverage (premultiplied), as a drawing's edges are smoothed.
+        averaged = largest.convert("RGBa").resize((size, size), Image.BOX)
+        # Channels within 80 of 255: a smoothing renderer blends shapes that meet inside a
+        # pixel one after the other, up to 64 off their true average where the frame's
+        # highlight meets the red ground; a pixel-doubled or nearest-neighbour size is off by
+        # 128 and more along every edge of the frame.
+        if far_pixels(drawn.convert("RGBa"), averaged, 80):
+            problems.append(f"the {size} x {size} icon is not the drawing at that size")
+
     with Image.open(ico_path) as ico:
         icon = ico.convert("RGBA")
-    side = icon.size[0]
-    problems = []
-    for size in ICON_SIZES:
-        png = installed.path(f"{HICOLOR}/{size}x{size}/apps/{icon_name}.png")
-        if not os.path.isfile(png):
-            continue  # reported by what_the_entries_name
-        with Image.open(png) as image:
-            drawn = image.convert("RGBA")
-        if drawn.size != (size, size):
-            continue
-
-        def same(a, b):
-            return a[3] == b[3] and (a[3] == 0 or a[:3] == b[:3])
-
-        def sample(rule):
-            return all(same(drawn.getpixel((x, y)), icon.getpixel((rule(x), rule(y))))
-                       for y in range(size) for x in range(size))
-
-        if not (sample(lambda v: v * side // size) or
-                sample(lambda v: (2 * v + 1) * side // (2 * size))):
-            problems.append(f"the {size} x {size} icon is not the program's icon scaled by "
-                            "whole pixels")
+    drawn = png(32)
+    if drawn is not None:
+        frame = [(x, y) for x in range(32) for y in range(32)
+                 if not (8 <= x < 23 and 7 <= y < 26)]
+        off = [p for p in frame if drawn.getpixel(p) != icon.getpixel(p)]
+        if off:
+            problems.append(f"the 32 x 32 icon is not the window icon at {off[:5]}")
     return problems
 
 
