@@ -46,4 +46,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
 # Qt's Wayland platform: without it the program runs on a Wayland desktop through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
+# The outer archive in deterministic mode, whatever the builder's umask (DebArchive.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebArchive.cmake)
+
 include(CPack)
