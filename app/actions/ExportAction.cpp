@@ -8,7 +8,6 @@
 #include "scene/widgets/FormWindow.h"
 
 #include <QDate>
-#include <QMessageBox>
 
 namespace fg::app {
 
@@ -31,9 +30,8 @@ void ExportAction::exportFamily() {
     const auto failure = GedcomExport(instance->runtime().project())
                              .write(choice->path, {today.day(), today.month(), today.year()});
     if (failure)
-        QMessageBox::critical(
-            &window_, QStringLiteral("Familiengalerie"),
-            failure->describe(QStringLiteral("Die Familie konnte nicht exportiert werden.")));
+        showWriteFailure(window_, *failure,
+                         QStringLiteral("Die Familie konnte nicht exportiert werden."));
 }
 
 } // namespace fg::app

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/actions/SaveDialog.h"
 
+#include "app/files/FileFailure.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QStandardPaths>
 
 namespace fg::app {
@@ -22,6 +25,10 @@ std::optional<SaveChoice> askWhereToSave(QWidget& parent, const QString& title,
         return std::nullopt;
     return SaveChoice{dialog.selectedFiles().front(),
                       int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+void showWriteFailure(QWidget& parent, const FileFailure& failure, const QString& what) {
+    QMessageBox::critical(&parent, QStringLiteral("Familiengalerie"), failure.describe(what));
 }
 
 } // namespace fg::app

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save dialog of the actions that write files: in the user's documents folder (or home
-// where there is none), asking before it replaces a file.
+// where there is none), asking before it replaces a file; and their error box.
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +10,8 @@
 class QWidget;
 
 namespace fg::app {
+
+struct FileFailure;
 
 struct SaveChoice {
     QString path;
@@ -20,5 +22,8 @@ struct SaveChoice {
 // suffix gets the suffix of `fileName`, if it has one.
 std::optional<SaveChoice> askWhereToSave(QWidget& parent, const QString& title,
                                          const QString& fileName, const QStringList& filters);
+
+// The error box of a file that could not be written: what failed, the file and the reason.
+void showWriteFailure(QWidget& parent, const FileFailure& failure, const QString& what);
 
 } // namespace fg::app

@@ -37,9 +37,8 @@ void SaveViewAction::saveView() {
             QMessageBox::Yes)
         return;
     if (const auto failure = fg::app::saveView(window_, file.path, file.type))
-        QMessageBox::critical(
-            &window_, QStringLiteral("Familiengalerie"),
-            failure->describe(QStringLiteral("Die Ansicht konnte nicht gespeichert werden.")));
+        showWriteFailure(window_, *failure,
+                         QStringLiteral("Die Ansicht konnte nicht gespeichert werden."));
 }
 
 } // namespace fg::app
