@@ -16,17 +16,11 @@
 namespace fg::test {
 namespace {
 
-void key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window.windowHandle(), key, modifiers);
-    processEvents();
-}
-
 class Keyboard : public GalleryTest {
 protected:
     FormWindow& openActive() {
         FormWindow& window = open();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        activate(window);
         return window;
     }
     // Tabs until `portrait` has the focus, at least once; false if it never comes.
@@ -38,13 +32,7 @@ protected:
         }
         return false;
     }
-    QString nameOfFocus() const {
-        for (const SceneRecord& r : gallery().scene().controls)
-            if (gallery().widgetOf(r.name) &&
-                gallery().widgetOf(r.name) == QApplication::focusWidget())
-                return r.name;
-        return QStringLiteral("none");
-    }
+    QString nameOfFocus() const { return controlOf(gallery(), QApplication::focusWidget()); }
 };
 
 TEST_F(Keyboard, SpaceAndEnterClickTheFocusedPortraitAndTabWalksTheViewInTabIndexOrder) {

@@ -10,11 +10,6 @@
 
 namespace fg::test {
 
-void key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(window.windowHandle(), key, modifiers);
-    processEvents();
-}
-
 void type(QWidget& window, const QString& text) {
     for (const QChar c : text) {
         // The key of a Latin letter or digit as the keyboard names it; any other character
@@ -27,11 +22,6 @@ void type(QWidget& window, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, window.windowHandle(), code, QString(c), Qt::NoModifier);
     }
     processEvents();
-}
-
-void activate(QWidget& window) {
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 void rightClick(QWidget& window, QPoint position) {

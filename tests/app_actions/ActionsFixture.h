@@ -15,11 +15,8 @@ class QMenu;
 
 namespace fg::test {
 
-// A key, or a text typed character by character, into the window that has the keyboard.
-void key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A text typed character by character into the window that has the keyboard.
 void type(QWidget& window, const QString& text);
-// Makes the window the active one, as the user's click on its frame does.
-void activate(QWidget& window);
 
 // The right button pressed and let go at a point of the window.
 void rightClick(QWidget& window, QPoint position);

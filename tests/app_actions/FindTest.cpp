@@ -45,10 +45,7 @@ bool saysNobody(const QLineEdit& field) {
 }
 
 QString focusName(const FormWindow& window) {
-    for (const SceneRecord& r : window.scene().controls)
-        if (window.widgetOf(r.name) && window.widgetOf(r.name) == QApplication::focusWidget())
-            return r.name;
-    return QStringLiteral("none");
+    return controlOf(window, QApplication::focusWidget());
 }
 
 // Opens the field with Ctrl+F, types, takes the `down`th entry of the list by the arrow key
@@ -206,7 +203,7 @@ TEST_F(FindField, EscapeAndBackspaceLeaveTheViewAsItWas) {
     const GalleryState otto = state();
     key(gallery(), Qt::Key_Tab);
     const QString focus = focusName(gallery());
-    ASSERT_NE(focus, QStringLiteral("none"));
+    ASSERT_FALSE(focus.isEmpty()) << "no control has the focus";
 
     for (const QString& typed : {QString(), QStringLiteral("ka")}) {
         key(gallery(), Qt::Key_F, Qt::ControlModifier);

@@ -316,10 +316,8 @@ protected:
     }
     // Ctrl+Shift+E in the window, as the user presses it.
     void pressControlShiftE(FormWindow& window) {
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(window.windowHandle(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-        processEvents();
+        activate(window);
+        key(window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     }
     QTemporaryDir folder;
 };

@@ -72,15 +72,6 @@ int numberOf(const QString& portrait) {
 }
 
 // The control whose widget it is; empty for none.
-QString controlOf(const FormWindow& window, const QWidget* widget) {
-    if (!widget)
-        return {};
-    for (const SceneRecord& r : window.scene().controls)
-        if (window.controls().of(r) == widget)
-            return r.name;
-    return {};
-}
-
 // The control that Tab moves the focus to from `from`: the next one (or with Shift the one
 // before) in TabIndex order among the controls in view, round the end.
 QString tabTarget(const FormWindow& window, const QString& from, bool forward,

@@ -55,12 +55,31 @@ void closeAsTheUserDoes(QWidget& window) {
     QCoreApplication::sendEvent(handle(window), &close);
 }
 
+void key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+    processEvents();
+}
+
+void activate(QWidget& window) {
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 void processEvents() {
     QCoreApplication::processEvents();
 }
 
 QImage grab(QWidget& window) {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString controlOf(const FormWindow& window, const QWidget* widget) {
+    if (!widget)
+        return {};
+    for (const SceneRecord& r : window.scene().controls)
+        if (window.controls().of(r) == widget)
+            return r.name;
+    return {};
 }
 
 QPoint centreOf(const FormWindow& window, const QString& control) {

@@ -27,6 +27,11 @@ void release(QWidget& window, QPoint position);
 void moveTo(QWidget& window, QPoint position, Qt::MouseButtons buttons = Qt::NoButton,
             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// A key, as the keyboard sends it to the window that has the keyboard's focus.
+void key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Makes the window the active one, as the user's click on its frame does.
+void activate(QWidget& window);
+
 // The window manager's close request for a window, delivered at once rather than through the
 // event loop, so that what the test does next stands in the same batch of events.
 void closeAsTheUserDoes(QWidget& window);
@@ -36,6 +41,9 @@ void processEvents();
 
 // What the window shows, at one pixel per image pixel, client area only.
 QImage grab(QWidget& window);
+
+// The name of the control whose widget this is, as the scene names it; empty for none.
+QString controlOf(const FormWindow& window, const QWidget* widget);
 
 // The centre of a control in the client area of its window, in pixels.
 QPoint centreOf(const FormWindow& window, const QString& control);
